@@ -1,0 +1,40 @@
+#pragma once
+// The narrow byte interface under the radio protocol. The serial port implements it for a
+// real line; tests put a scripted radio or a deliberately failing line underneath instead.
+//
+// Return conventions follow the serial port: 1 success / 0 failure for state changes, byte
+// counts for Write and Read (Read returns 0 on a line error and a short count on a time-out).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace mq {
+
+// Parity codes of SetLine.
+inline constexpr std::uint8_t kParityNone = 0;
+inline constexpr std::uint8_t kParityOdd = 1;
+inline constexpr std::uint8_t kParityEven = 2;
+// Stop-bit codes of SetLine.
+inline constexpr std::uint8_t kOneStopBit = 0;
+inline constexpr std::uint8_t kTwoStopBits = 2;
+
+class ByteTransport {
+public:
+    virtual ~ByteTransport() = default;
+
+    virtual int Open(const std::string& devicePath) = 0;
+    virtual int Close() = 0;
+    virtual bool IsOpen() const = 0;
+    virtual int SetLine(std::uint32_t baud, std::uint8_t dataBits, std::uint8_t parity,
+                        std::uint8_t stopBits) = 0;
+    // Overall time-out of one Read in milliseconds; 0 waits without limit.
+    virtual int SetReadTimeout(std::uint32_t ms) = 0;
+    // Clears the line error state and discards received input (never pending output).
+    virtual int PurgeInput() = 0;
+    virtual std::size_t Write(const std::uint8_t* data, std::size_t count) = 0;
+    // Waits for count bytes; fewer after the time-out; 0 on a line error.
+    virtual std::size_t Read(std::uint8_t* data, std::size_t count) = 0;
+};
+
+}  // namespace mq

@@ -1,0 +1,102 @@
+#pragma once
+// A byte transport with a scripted radio behind it, for protocol and transfer tests that
+// need exact control over every reply (silence, wrong bytes, a line that dies).
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "link/ByteTransport.h"
+#include "link/RadioProtocol.h"
+
+namespace mq::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class ScriptedTransport : public ByteTransport {
+public:
+    // The radio: given a request, the reply it sends (empty: says nothing).
+    std::function<Bytes(const Bytes&)> radio;
+    // Device paths that exist; Open of any other path fails.
+    std::set<std::string> devices;
+    // After this many bytes written the line is cut: nothing more reaches the radio.
+    std::size_t cutAfterBytes = std::numeric_limits<std::size_t>::max();
+    // A line error is reported by the next Read.
+    bool lineErrorPending = false;
+
+    std::vector<std::string> opened;  // every successful Open, in order
+    std::vector<Bytes> requests;      // every request that reached the radio
+    std::string current;
+    std::size_t written = 0;
+
+    int Open(const std::string& path) override {
+        if (!current.empty() || devices.count(path) == 0) {
+            return 0;
+        }
+        current = path;
+        opened.push_back(path);
+        return 1;
+    }
+    int Close() override {
+        current.clear();
+        pending_.clear();
+        return 1;
+    }
+    bool IsOpen() const override { return !current.empty(); }
+    int SetLine(std::uint32_t, std::uint8_t, std::uint8_t, std::uint8_t) override { return 1; }
+    int SetReadTimeout(std::uint32_t) override { return 1; }
+    int PurgeInput() override {
+        pending_.clear();
+        return 0;
+    }
+    std::size_t Write(const std::uint8_t* data, std::size_t count) override {
+        const bool cut = written + count > cutAfterBytes;
+        written += count;
+        if (cut) {
+            return 0;
+        }
+        Bytes request(data, data + count);
+        requests.push_back(request);
+        if (radio) {
+            Bytes reply = radio(request);
+            pending_.insert(pending_.end(), reply.begin(), reply.end());
+        }
+        return count;
+    }
+    std::size_t Read(std::uint8_t* data, std::size_t count) override {
+        if (lineErrorPending) {
+            lineErrorPending = false;
+            return 0;
+        }
+        const std::size_t n = std::min(count, pending_.size());
+        if (n > 0)
+            std::memcpy(data, pending_.data(), n);
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
+        return n;
+    }
+
+private:
+    Bytes pending_;
+};
+
+// A protocol whose pauses are recorded instead of slept.
+class FastProtocol : public RadioProtocol {
+public:
+    explicit FastProtocol(ScriptedTransport*& out)
+        : RadioProtocol(std::unique_ptr<ByteTransport>(out = new ScriptedTransport)) {}
+    std::vector<int> pauses;
+
+protected:
+    void pause(int ms) override { pauses.push_back(ms); }
+};
+
+inline Bytes ack(char command, char fourth, char second = 'a') {
+    auto a = acknowledgement(command, fourth, second);
+    return Bytes(a.begin(), a.end());
+}
+
+}  // namespace mq::test
