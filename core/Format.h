@@ -1,0 +1,15 @@
+#pragma once
+// Filling the printf-style placeholders of language-file texts safely: every conversion
+// (%s, %d, %u, %X, %5.1f, ...) takes the next argument as already formatted text, "%%" is a
+// percent sign, and missing arguments leave the conversion empty. A translator's typo can
+// never read beyond the arguments given.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace mq {
+
+std::string formatText(std::string_view format, std::initializer_list<std::string_view> args);
+
+}  // namespace mq

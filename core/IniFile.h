@@ -1,0 +1,68 @@
+#pragma once
+// INI files read and written key by key: Settings.ini, Model.dat and the language files.
+//
+// Section and key names compare case-insensitively, the first match wins, blanks around
+// names and values are trimmed and lines starting with ';' are comments. A missing file or
+// section yields the defaults. Writing updates the key in place or appends it, keeping every
+// other line, and replaces the file atomically so a crash never leaves half a file.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mq {
+
+// A parsed INI file kept in memory as its lines, for files consulted many times (the
+// language file) and for in-place updates.
+class IniDocument {
+public:
+    IniDocument() = default;
+    explicit IniDocument(std::string_view text);
+
+    // Loads a file; a missing or unreadable file gives an empty document and false.
+    bool load(const std::filesystem::path& path);
+    // Writes the document through a temporary file in the same folder, then renames it.
+    bool save(const std::filesystem::path& path) const;
+
+    std::optional<std::string> find(std::string_view section, std::string_view key) const;
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view def) const;
+    int readInt(std::string_view section, std::string_view key, int def) const;
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Names of the sections, in file order (a repeated name is listed once).
+    std::vector<std::string> sections() const;
+    std::string text() const;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// Stateless access by path, like a platform profile API: every call reads the file anew.
+class IniFile {
+public:
+    static std::string readString(const std::filesystem::path& path, std::string_view section,
+                                  std::string_view key, std::string_view def);
+    static int readInt(const std::filesystem::path& path, std::string_view section,
+                       std::string_view key, int def);
+    static bool writeString(const std::filesystem::path& path, std::string_view section,
+                            std::string_view key, std::string_view value);
+};
+
+// Leading decimal integer of a text (optional blanks and sign), saturated on overflow;
+// nullopt when there are no digits. Never undefined behaviour.
+std::optional<long long> parseLeadingInt(std::string_view text);
+// Same, clamped into int.
+std::optional<int> parseLeadingInt32(std::string_view text);
+
+std::string_view trim(std::string_view s);
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+std::vector<std::string> split(std::string_view s, char sep);
+
+// Writes bytes to a path atomically: temporary file in the same folder, flushed to disk,
+// then renamed over the target. On failure the old file is untouched.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace mq

@@ -1,0 +1,93 @@
+#pragma once
+// Numbers of the language file's entries that the code looks up: messages (S01nnnnn),
+// texts and lists (S02nnnnn) and model texts (S03nnnnn). Each subsystem keeps its own block;
+// a test checks that every language file shipped in data/ holds every entry named here.
+
+#include <array>
+
+// clang-format off
+#define MQ_MESSAGE_IDS_CORE(X)                                                          \
+    X(NewDocumentQuestion, 800)   /* replace the document with a new one? */           \
+    X(RecentFileUnreadable, 802)                                                        \
+    X(FileNotWritten, 803)                                                              \
+    X(UnknownRadioType, 810)                                                            \
+    X(FileUnreadable, 811)                                                              \
+    X(InvalidEntries, 814)                                                              \
+    X(SaveBeforeExit, 816)                                                              \
+    X(VersionNewer, 817)                                                                \
+    X(VersionRefused, 818)                                                              \
+    X(NoMemory, 1147)                                                                   \
+    X(RadioTypeRefused, 1172)                                                           \
+    X(FileDefaultExtension, 1211)                                                       \
+    X(FileFilter, 1212)
+
+#define MQ_MESSAGE_IDS_LINK(X)                                                          \
+    X(ReadDone, 1136)                                                                   \
+    X(WriteDone, 1137)                                                                  \
+    X(ReadFailedAt, 1138)         /* address of the failing block */                    \
+    X(WriteFailedAt, 1139)        /* address of the failing frame */                    \
+    X(RadioBandTooNarrow, 1142)   /* the radio's range text */                          \
+    X(NoRadioFound, 1143)                                                               \
+    X(IdentityUnreadable, 1146)
+
+#define MQ_MESSAGE_IDS_CHANNELS(X)
+
+#define MQ_MESSAGE_IDS_SIGNALLING(X)
+
+#define MQ_MESSAGE_IDS_UI(X)
+
+#define MQ_TEXT_IDS_CORE(X)                                                             \
+    X(AppTitle, 128)                                                                    \
+    X(LanguageList, 1039)                                                               \
+    X(SignallingTypes, 1076)
+
+#define MQ_TEXT_IDS_LINK(X)                                                             \
+    X(ReadFromRadioTitle, 1601)                                                         \
+    X(WriteToRadioTitle, 1602)                                                          \
+    X(ReadProgress, 1604)         /* the percent follows */                             \
+    X(WriteProgress, 1605)
+
+#define MQ_TEXT_IDS_CHANNELS(X)                                                         \
+    X(PowerLevels, 3663)
+
+#define MQ_TEXT_IDS_SIGNALLING(X)
+
+#define MQ_TEXT_IDS_UI(X)
+
+#define MQ_MODEL_TEXT_IDS(X)                                                            \
+    X(TypeMQ370, 510)                                                                   \
+    X(TypeMQ470, 300)                                                                   \
+    X(TypeMQ490, 310)
+// clang-format on
+
+#define MQ_ALL_MESSAGE_IDS(X) \
+    MQ_MESSAGE_IDS_CORE(X)    \
+    MQ_MESSAGE_IDS_LINK(X)    \
+    MQ_MESSAGE_IDS_CHANNELS(X) MQ_MESSAGE_IDS_SIGNALLING(X) MQ_MESSAGE_IDS_UI(X)
+#define MQ_ALL_TEXT_IDS(X) \
+    MQ_TEXT_IDS_CORE(X)    \
+    MQ_TEXT_IDS_LINK(X) MQ_TEXT_IDS_CHANNELS(X) MQ_TEXT_IDS_SIGNALLING(X) MQ_TEXT_IDS_UI(X)
+
+namespace mq {
+
+#define MQ_DECLARE_ID(name, value) inline constexpr int name = value;
+#define MQ_LIST_ID(name, value) value,
+
+namespace MessageId {
+MQ_ALL_MESSAGE_IDS(MQ_DECLARE_ID)
+}
+namespace TextId {
+MQ_ALL_TEXT_IDS(MQ_DECLARE_ID)
+}
+namespace ModelTextId {
+MQ_MODEL_TEXT_IDS(MQ_DECLARE_ID)
+}
+
+inline constexpr int kAllMessageIds[] = {MQ_ALL_MESSAGE_IDS(MQ_LIST_ID) 0};
+inline constexpr int kAllTextIds[] = {MQ_ALL_TEXT_IDS(MQ_LIST_ID) 0};
+inline constexpr int kAllModelTextIds[] = {MQ_MODEL_TEXT_IDS(MQ_LIST_ID) 0};
+
+#undef MQ_DECLARE_ID
+#undef MQ_LIST_ID
+
+}  // namespace mq

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "core/IniFile.h"
+#include "tests/support/TempHome.h"
+
+namespace mq {
+namespace {
+
+TEST(IniDocument, LooksUpLikeAProfileFile) {
+    IniDocument ini(
+        "; comment=ignored\n"
+        "[First]\n"
+        "  Key = value with blanks  \n"
+        "key=second match loses\n"
+        ";Other=commented out\n"
+        "Num= 42abc\n"
+        "Neg=-7\n"
+        "Huge=99999999999999999999999\n"
+        "Text=abc\n"
+        "[ second ]\r\n"
+        "Key=two\r\n");
+    EXPECT_EQ(ini.readString("first", "KEY", "d"), "value with blanks");
+    EXPECT_EQ(ini.readString("Second", "key", "d"), "two");
+    EXPECT_EQ(ini.readString("First", "Other", "d"), "d");
+    EXPECT_EQ(ini.readString("Missing", "Key", "d"), "d");
+    EXPECT_EQ(ini.readInt("First", "Num", 1), 42);
+    EXPECT_EQ(ini.readInt("First", "Neg", 1), -7);
+    EXPECT_EQ(ini.readInt("First", "Huge", 1), 2147483647);
+    EXPECT_EQ(ini.readInt("First", "Text", 1), 0);
+    EXPECT_EQ(ini.readInt("First", "Absent", 5), 5);
+}
+
+TEST(IniFile, WritesInPlaceAppendsAndKeepsEverythingElse) {
+    test::TempHome home(false);
+    auto path = home.file("a.ini");
+    home.write("a.ini", "; header comment\n[A]\nx=1\n; keep me\ny=2\n\n[B]\nz=3\n");
+
+    ASSERT_TRUE(IniFile::writeString(path, "a", "Y", "20"));   // in place, case-insensitive
+    ASSERT_TRUE(IniFile::writeString(path, "A", "w", "new"));   // appended to its section
+    ASSERT_TRUE(IniFile::writeString(path, "C", "k", "v"));     // new section at the end
+    EXPECT_EQ(test::readFile(path),
+              "; header comment\n[A]\nx=1\n; keep me\ny=20\nw=new\n\n[B]\nz=3\n\n[C]\nk=v\n");
+
+    auto fresh = home.file("sub-missing.ini");
+    ASSERT_TRUE(IniFile::writeString(fresh, "S", "k", "v"));
+    EXPECT_EQ(IniFile::readString(fresh, "s", "K", ""), "v");
+    EXPECT_EQ(IniFile::readInt(home.file("none.ini"), "S", "k", 9), 9);
+}
+
+TEST(IniFile, AtomicWriteLeavesNoTemporaryAndFailsCleanly) {
+    test::TempHome home(false);
+    ASSERT_TRUE(writeFileAtomically(home.file("f.bin"), "data"));
+    EXPECT_EQ(test::readFile(home.file("f.bin")), "data");
+    size_t files = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(home.path())) ++files;
+    EXPECT_EQ(files, 1u);
+    EXPECT_FALSE(writeFileAtomically(home.file("no/such/dir/f.bin"), "data"));
+}
+
+TEST(ParseLeadingInt, NeverOverflows) {
+    EXPECT_EQ(parseLeadingInt("  -12x"), -12);
+    EXPECT_EQ(parseLeadingInt("x"), std::nullopt);
+    EXPECT_EQ(parseLeadingInt("-99999999999999999999999"), -9223372036854775807LL);
+    EXPECT_EQ(parseLeadingInt32("-99999999999"), -2147483647 - 1);
+}
+
+}  // namespace
+}  // namespace mq

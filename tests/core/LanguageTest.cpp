@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "core/Format.h"
+#include "core/Language.h"
+#include "tests/support/TempHome.h"
+
+namespace mq {
+namespace {
+
+using Items = std::vector<ListItem>;
+
+TEST(ListText, ChoicesMapCodesAndLabels) {
+    const char* list = "1.Low;2.High";
+    EXPECT_EQ(listTextLabel(list, 2), "High");
+    EXPECT_EQ(listTextCode(list, "Low"), 1);
+    EXPECT_EQ(listTextCode(list, "Medium"), -1);
+    EXPECT_EQ(listTextLabel(list, 3), "");
+    EXPECT_EQ(listTextItems(list), (Items{{1, "Low"}, {2, "High"}}));
+}
+
+TEST(ListText, ValueRangesExpandAndConvert) {
+    auto items = listTextItems("0:5:100:10:0:1:1");
+    ASSERT_EQ(items.size(), 21u);
+    EXPECT_EQ(items.front(), (ListItem{0, "0.0"}));
+    EXPECT_EQ(items[1], (ListItem{1, "0.5"}));
+    EXPECT_EQ(items.back(), (ListItem{20, "10.0"}));
+    EXPECT_EQ(listTextLabel("0:5:100:10:0:1:1", 3), "1.5");
+    EXPECT_EQ(listTextCode("0:5:100:10:0:1:1", "1.5"), 3);
+
+    EXPECT_EQ(listTextItems("400:25:450:1:0:1:0"),
+              (Items{{0, "400"}, {1, "425"}, {2, "450"}}));
+
+    // With no decimals the drop-down shows value / div, while label and code use the value.
+    EXPECT_EQ(listTextItems("0:10:30:10:0:1:0"), (Items{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}}));
+    EXPECT_EQ(listTextLabel("0:10:30:10:0:1:0", 2), "20");
+    EXPECT_EQ(listTextCode("0:10:30:10:0:1:0", "20"), 2);
+}
+
+TEST(ListText, MixedAndMalformedItems) {
+    // A zero step, divisor or code step, and garbage, are skipped; the rest still works.
+    const char* list = "0.Off;1:0:5:1:1:1:0;x.bad;;nocode;2:1:3:0:5:1:1;7:1:8:1:9:0:0;4:1:5:1:20:1:0";
+    EXPECT_EQ(listTextItems(list), (Items{{0, "Off"}, {20, "4"}, {21, "5"}}));
+    EXPECT_EQ(listTextLabel(list, 21), "5");
+    EXPECT_EQ(listTextCode(list, "Off"), 0);
+    EXPECT_EQ(listTextCode(list, "4"), 20);  // the first value range answers, no range check
+    EXPECT_EQ(listTextNames("English, default;中文"), (std::vector<std::string>{"English", "中文"}));
+}
+
+TEST(Language, MessagesTextsNumbers) {
+    test::TempHome home(false);
+    home.write("x.lng",
+               "[MQ-370]\nS0000042=3\n[Setting]\nS0100001=A\\nB\\nC\nS0100002=\\nX\n"
+               "S0200005=Label\nS0300510=MQ-370\nS0200006=\n");
+    Language lang;
+    ASSERT_TRUE(lang.load(home.file("x.lng")));
+    EXPECT_EQ(lang.message(1), "A\nB\\nC");  // only the first pair becomes a line break
+    EXPECT_EQ(lang.message(2), "\\nX");      // not at the very start
+    EXPECT_EQ(lang.text(5), "Label");
+    EXPECT_EQ(lang.modelText(510), "MQ-370");
+    EXPECT_EQ(lang.text(7), "");
+    EXPECT_TRUE(lang.textIfPresent(false, 6).has_value());
+    EXPECT_FALSE(lang.textIfPresent(false, 7).has_value());
+    EXPECT_EQ(lang.number(42), 0);  // no radio type yet
+    lang.setRadioType("MQ-370");
+    EXPECT_EQ(lang.number(42), 3);
+    EXPECT_EQ(lang.number(43), 0);
+}
+
+TEST(FormatText, FillsPlaceholdersSafely) {
+    EXPECT_EQ(formatText("v%s at %04X %d%%", {"5.02", "0050"}), "v5.02 at 0050 %");
+    EXPECT_EQ(formatText("%s %s %n %s", {"a"}), "a   ");
+}
+
+}  // namespace
+}  // namespace mq

@@ -1,0 +1,45 @@
+// mqcps-cli init-home: lays out a fresh program directory anywhere, for portable use and
+// for tests: every data file of the current program directory and a default Settings.ini.
+
+#include <iostream>
+
+#include "core/Settings.h"
+#include "tools/mqcps-cli/Cli.h"
+
+namespace mq::cli {
+namespace {
+
+int runInitHome(Context& ctx) {
+    if (ctx.args.size() != 1) return usageError(ctx, "init-home");
+    namespace fs = std::filesystem;
+    fs::path target = ctx.args[0];
+    std::error_code ec;
+    fs::create_directories(target, ec);
+    if (ec) {
+        ctx.err << "mqcps-cli: cannot create " << target.string() << ": " << ec.message() << "\n";
+        return kFailure;
+    }
+    if (fs::equivalent(target, ctx.home, ec)) {
+        ctx.err << "mqcps-cli: " << target.string() << " is the program directory itself\n";
+        return kUsage;
+    }
+    fs::copy(ctx.home, target,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        ctx.err << "mqcps-cli: cannot copy " << ctx.home.string() << ": " << ec.message() << "\n";
+        return kFailure;
+    }
+    if (!Settings::writeDefaultSettings(target / "Settings.ini")) {
+        ctx.err << "mqcps-cli: cannot write " << (target / "Settings.ini").string() << "\n";
+        return kFailure;
+    }
+    ctx.out << target.string() << "\n";
+    return kOk;
+}
+
+Registrar reg({"init-home", "DIR",
+               "create a fresh program directory (data files and default settings) in DIR",
+               runInitHome, false});
+
+}  // namespace
+}  // namespace mq::cli
