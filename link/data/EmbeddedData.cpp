@@ -1,0 +1,9 @@
+#include "link/data/EmbeddedData.h"
+
+namespace mq {
+
+EmbeddedData::EmbeddedData() : Section(kAddress, kSize) { EmbeddedData::setDefaults(); }
+
+void EmbeddedData::setDefaults() { Section::setDefaults(); }
+
+}  // namespace mq

@@ -1,0 +1,7 @@
+#include "signalling/DTMFSystemData.h"
+
+namespace mq {
+
+DTMFSystemData::DTMFSystemData() : ListRecord(kSize) {}
+
+}  // namespace mq

@@ -1,0 +1,9 @@
+#include "signalling/VolumeData.h"
+
+namespace mq {
+
+VolumeData::VolumeData() : Section(kAddress, kSize) { VolumeData::setDefaults(); }
+
+void VolumeData::setDefaults() { Section::setDefaults(); }
+
+}  // namespace mq
