@@ -1,0 +1,130 @@
+// The simulated radio on a real pseudo-terminal, driven through the real serial port and
+// protocol: what it reports, how it keeps tuning values, and the faults it injects.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/ModelCatalogue.h"
+#include "link/RadioProtocol.h"
+#include "tools/mqradio-sim/RadioSimulator.h"
+
+namespace mq::test {
+namespace {
+
+using sim::LineConfig;
+using sim::RadioConfig;
+using sim::RadioSimulator;
+
+struct Connection {
+    RadioSimulator sim;
+    RadioProtocol protocol;
+    explicit Connection(RadioConfig radio, LineConfig line = {}) : sim(std::move(radio), line) {
+        EXPECT_TRUE(sim.open());
+        sim.start();
+        protocol.setPortMap(PortMap::singleDevice(sim.devicePath()));
+        EXPECT_EQ(protocol.OpenPort(1), 1);
+        protocol.transport().SetLine(9600, 8, kParityNone, kTwoStopBits);
+        protocol.transport().SetReadTimeout(kReplyTimeoutMs);
+    }
+    ~Connection() {
+        protocol.Close();
+        sim.stop();
+    }
+};
+
+TEST(Simulator, ReportsItsIdentityAndRangeExactlyAsConfigured) {
+    RadioConfig radio;
+    radio.rangeLower = 470;  // a reversed range is reported as it is
+    radio.rangeUpper = 400;
+    radio.signalCode = 3;
+    radio.firmware = "2.02.00.015";
+    Connection c(radio);
+    ASSERT_EQ(c.protocol.Probe(), 1);
+    RadioIdentification id;
+    ASSERT_EQ(c.protocol.Identify(kExpectedFirmware, id), 1);
+    EXPECT_EQ(id.radioType, "MQ-370");
+    EXPECT_EQ(id.modelName, "MQ-370U");
+    EXPECT_EQ(id.firmware, "2.02.00.015");
+    EXPECT_EQ(id.verdict, 4);
+    EXPECT_EQ(id.signalCode, 3);
+    const FrequencyRange r = decodeRangeRecord(id.rangeRecord);
+    EXPECT_EQ(r.lower, 470);
+    EXPECT_EQ(r.upper, 400);
+    EXPECT_EQ(r.attribute, 1);
+}
+
+TEST(Simulator, KeepsTuningValuesOnlyWhenToldToAndWritesMemory) {
+    Connection c(RadioConfig{});
+    std::uint8_t v[2];
+    const std::uint8_t set[] = {0x42, 0x00};
+    ASSERT_EQ(c.protocol.WriteTuningValue(0x8020, set, 2), 1);
+    ASSERT_EQ(c.protocol.ReadTuningValue(0x8020, v, 2), 1);
+    EXPECT_EQ(v[0], 0x42);
+    ASSERT_EQ(c.protocol.EndTuning(false), 1);  // discard
+    ASSERT_EQ(c.protocol.ReadTuningValue(0x8020, v, 2), 1);
+    EXPECT_EQ(v[0], 0x80);
+    ASSERT_EQ(c.protocol.WriteTuningValue(0x8020, set, 2), 1);
+    ASSERT_EQ(c.protocol.EndTuning(true), 1);  // keep
+    ASSERT_EQ(c.protocol.ReadTuningValue(0x8020, v, 2), 1);
+    EXPECT_EQ(v[0], 0x42);
+    EXPECT_EQ(c.protocol.TransmitTest('a', true), 1);
+
+    const std::uint8_t data[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ASSERT_EQ(c.protocol.WriteMemory(0x330, 9, data), 1);
+    std::uint8_t back[16];
+    ASSERT_EQ(c.protocol.ReadMemory(0x330, 16, back), 1);
+    EXPECT_EQ(back[0], 1);
+    EXPECT_EQ(back[8], 9);
+    EXPECT_EQ(back[9], 0xFF);
+    EXPECT_EQ(c.sim.memory()[0x338], 9);
+}
+
+TEST(Simulator, FaultsAreRecoveredByRetriesOrEndTheExchange) {
+    {
+        RadioConfig radio;
+        radio.lineErrorAfter = 1;  // the second reply is broken off
+        Connection c(radio);
+        EXPECT_EQ(c.protocol.Probe(), 1);
+        EXPECT_EQ(c.protocol.SetMode(kModeRead), 1);  // recovered by the retry
+        EXPECT_EQ(c.sim.frames(), 3);
+    }
+    {
+        RadioConfig radio;
+        radio.silentAfter = 2;  // the cable is pulled after two frames
+        Connection c(radio);
+        EXPECT_EQ(c.protocol.Probe(), 1);
+        EXPECT_EQ(c.protocol.SetMode(kModeRead), 1);
+        std::uint8_t block[16];
+        EXPECT_EQ(c.protocol.ReadMemory(0, 16, block), 0);
+        EXPECT_EQ(c.sim.frames(), 5);  // three tries
+    }
+    {
+        RadioConfig radio;
+        radio.refuseMode = true;
+        Connection c(radio);
+        EXPECT_EQ(c.protocol.SetMode(kModeWrite), -1);
+    }
+}
+
+TEST(Simulator, PacedLikeARealLine) {
+    LineConfig line;
+    line.lineRate = 9600;
+    line.turnaroundMs = 2;
+    Connection c(RadioConfig{}, line);
+    std::uint8_t block[16];
+    const int blocks = 12;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < blocks; ++k) {
+        ASSERT_EQ(c.protocol.ReadMemory(16 * k, 16, block), 1);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // A 10-byte request and a 27-byte reply at 11 bits a byte, plus the turnaround.
+    const double bound = blocks * ((10 + 27) * 11 / 9600.0 + 0.002);
+    EXPECT_GE(seconds, bound * 0.98);
+    EXPECT_LT(seconds, bound * 1.5);
+}
+
+}  // namespace
+}  // namespace mq::test
