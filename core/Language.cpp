@@ -178,8 +178,9 @@ std::string Language::modelText(int n) const {
 }
 
 int Language::number(int n) const {
-    if (radioType_.empty()) return 0;
-    return doc_.readInt(radioType_, languageKey(0, n), 0);
+    const auto& type = radioType();
+    if (type.empty()) return 0;
+    return doc_.readInt(type, languageKey(0, n), 0);
 }
 
 std::string Language::languageName() const {

@@ -47,9 +47,14 @@ public:
     bool load(const std::filesystem::path& path);
     const std::filesystem::path& path() const { return path_; }
 
-    // The radio type whose section answers number().
-    void setRadioType(std::string type) { radioType_ = std::move(type); }
-    const std::string& radioType() const { return radioType_; }
+    // The radio type whose section answers number(): a fixed one, or one that follows a
+    // text owned elsewhere (the current identity's radio type).
+    void setRadioType(std::string type) {
+        radioType_ = std::move(type);
+        radioTypeSource_ = nullptr;
+    }
+    void followRadioType(const std::string* source) { radioTypeSource_ = source; }
+    const std::string& radioType() const { return radioTypeSource_ ? *radioTypeSource_ : radioType_; }
 
     std::string message(int n) const;
     std::string text(int n) const;
@@ -74,6 +79,7 @@ private:
     std::filesystem::path path_;
     IniDocument doc_;
     std::string radioType_;
+    const std::string* radioTypeSource_ = nullptr;
 };
 
 // "S01%05d" and friends.

@@ -24,7 +24,7 @@ void Settings::open(const std::filesystem::path& programDir) {
     identity_.modelName = ini.readString("Setting", "ModelName", "");
     identity_.radioType = ini.readString("Setting", "ModelID", "");
     identity_.rangeText = ini.readString("Setting", "FreqRange", "");
-    language_.setRadioType(identity_.radioType);
+    language_.followRadioType(&identity_.radioType);
 }
 
 bool Settings::save() const {
@@ -70,7 +70,7 @@ void Settings::selectLanguage(int index, bool store) {
         languageName_ = "English";
         index = 0;
     }
-    language_.setRadioType(identity_.radioType);
+    language_.followRadioType(&identity_.radioType);
     if (auto help = language_.helpFile()) helpFile = *help;
     languageIndex_ = index;
     if (store) IniFile::writeString(settingsPath(), "Setting", "Language", std::to_string(index));
@@ -80,7 +80,7 @@ bool Settings::useLanguageFile(const std::filesystem::path& file) {
     Language chosen;
     if (!chosen.load(file)) return false;
     language_ = std::move(chosen);
-    language_.setRadioType(identity_.radioType);
+    language_.followRadioType(&identity_.radioType);
     languageName_ = language_.languageName();
     return true;
 }

@@ -45,13 +45,12 @@ TEST(InvalidEntryLog, DuplicateKeysAndSuppressedMessagesStayOut) {
     home.write("KVN_E.lng", "[MQ-370]\nS0003703=1\n[Setting]\nLanguage=English\n");
     home.openSettings();
     identity().radioType = "MQ-470";
-    language().setRadioType("MQ-470");
     auto& log = InvalidEntryLog::instance();
     log.setSuppression(nullptr);
     log.clear();
     EXPECT_TRUE(log.add({"Channel", "1", 3703, 10, 0}));
     EXPECT_FALSE(log.add({"Channel", "again", 3703, 10, 0}));
-    language().setRadioType("MQ-370");  // 3703 is switched off for this type
+    identity().radioType = "MQ-370";  // 3703 is switched off for this type
     EXPECT_FALSE(log.add({"Channel", "2", 3703, 11, 0}));
     EXPECT_EQ(log.entries().size(), 1u);
     log.remove(10);

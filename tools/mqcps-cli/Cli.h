@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Prompt.h"
+
 namespace mq::cli {
 
 // Exit statuses shared by every command.
@@ -56,5 +58,24 @@ bool takeFlag(std::vector<std::string>& args, const std::string& name);
 // Prints message n of the language file to err (with a fallback when the file lacks it).
 void printMessage(Context& ctx, int messageId);
 std::string messageText(int messageId);
+
+// Messages go to standard error; questions are answered with a fixed answer chosen from the
+// command's options. Remembers the last message so commands can pick their exit status.
+class CliPrompt : public UserPrompt {
+public:
+    explicit CliPrompt(std::ostream& err, Answer answer = Answer::Yes) : err_(err), answer_(answer) {}
+    void inform(int messageId, const std::string& text, PromptIcon icon) override;
+    Answer ask(int messageId, const std::string& text, PromptIcon icon, bool withCancel) override;
+    int lastMessage() const { return lastMessage_; }
+    void setAnswer(Answer answer) { answer_ = answer; }
+
+private:
+    std::ostream& err_;
+    Answer answer_;
+    int lastMessage_ = 0;
+};
+
+// Exit status for a failed open: refused by a check (type, version) or a file failure.
+int exitStatusForMessage(int messageId);
 
 }  // namespace mq::cli

@@ -19,8 +19,9 @@ int runInitHome(Context& ctx) {
         ctx.err << "mqcps-cli: cannot create " << target.string() << ": " << ec.message() << "\n";
         return kFailure;
     }
-    if (fs::equivalent(target, ctx.home, ec)) {
-        ctx.err << "mqcps-cli: " << target.string() << " is the program directory itself\n";
+    auto inside = fs::weakly_canonical(target, ec).lexically_relative(fs::weakly_canonical(ctx.home, ec));
+    if (!inside.empty() && *inside.begin() != "..") {
+        ctx.err << "mqcps-cli: " << target.string() << " lies inside the program directory\n";
         return kUsage;
     }
     fs::copy(ctx.home, target,

@@ -6,6 +6,7 @@
 
 #include "core/ProgramDir.h"
 #include "core/Settings.h"
+#include "core/TextIds.h"
 #include "tools/mqcps-cli/Cli.h"
 
 namespace mq::cli {
@@ -59,6 +60,29 @@ std::string messageText(int messageId) {
 }
 
 void printMessage(Context& ctx, int messageId) { ctx.err << messageText(messageId) << "\n"; }
+
+void CliPrompt::inform(int messageId, const std::string& text, PromptIcon) {
+    lastMessage_ = messageId;
+    err_ << text << "\n";
+}
+
+Answer CliPrompt::ask(int messageId, const std::string& text, PromptIcon, bool) {
+    lastMessage_ = messageId;
+    err_ << text << " [" << (answer_ == Answer::Yes ? "yes" : answer_ == Answer::No ? "no" : "cancel")
+         << "]\n";
+    return answer_;
+}
+
+int exitStatusForMessage(int messageId) {
+    switch (messageId) {
+        case MessageId::UnknownRadioType:
+        case MessageId::VersionNewer:
+        case MessageId::VersionRefused:
+        case MessageId::InvalidEntries:
+        case MessageId::RadioTypeRefused: return kRefused;
+        default: return kFailure;
+    }
+}
 
 }  // namespace mq::cli
 

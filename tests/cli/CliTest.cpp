@@ -1,0 +1,95 @@
+// End-to-end runs of mqcps-cli in a temporary program directory.
+
+#include <gtest/gtest.h>
+
+#include "core/file/CodeplugFile.h"
+#include "tests/support/RunTool.h"
+#include "tests/support/TempHome.h"
+
+namespace mq {
+namespace {
+
+using test::quote;
+
+class Cli : public ::testing::Test {
+protected:
+    test::ToolResult cli(const std::string& args) {
+        return test::runTool("mqcps-cli", "--home " + quote(home.path().string()) + " " + args);
+    }
+    std::string file(const std::string& name) { return quote(home.file(name).string()); }
+    test::TempHome home;
+};
+
+TEST_F(Cli, LanguageInspector) {
+    auto r = cli("lang items 3663");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\tHigh\n"), std::string::npos) << r.out;
+    EXPECT_EQ(cli("lang code 3663 High").out, "2\n");
+    EXPECT_EQ(cli("lang message 800").status, 0);
+    EXPECT_EQ(cli("lang text 4").status, 1);
+    EXPECT_EQ(cli("lang code 3663 Nothing").status, 1);
+    EXPECT_EQ(cli("lang frobnicate 1").status, 2);
+
+    home.write("t.lng", "[Setting]\nS0200009=0.Off;1:0:5:1:1:1:0;3:1:4:1:7:1:0\n");
+    r = cli("lang --lng " + file("t.lng") + " items 9");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "0\tOff\n7\t3\n8\t4\n");  // the zero-step range is skipped
+    EXPECT_EQ(cli("lang --lng " + file("t.lng") + " label 9 8").out, "4\n");
+}
+
+TEST_F(Cli, InitHomeMakesAFreshProgramDirectory) {
+    EXPECT_EQ(cli("init-home " + file("inside")).status, 2);
+    test::TempHome elsewhere(false);
+    auto target = elsewhere.file("portable");
+    auto r = cli("init-home " + quote(target.string()));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(target / "KVN_E.lng"));
+    EXPECT_TRUE(std::filesystem::exists(target / "Model.dat"));
+    EXPECT_TRUE(std::filesystem::exists(target / "MQ-370400-470DefaultSet.dat"));
+    EXPECT_NE(test::readFile(target / "Settings.ini").find("ModelID=MQ-370"), std::string::npos);
+}
+
+TEST_F(Cli, NewInfoHexdumpCheckConvert) {
+    auto r = cli("new --type MQ-370 --range 400-470 --note 'field radios' -o " + file("a.dat"));
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    r = cli("info " + file("a.dat"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Radio type:        MQ-370\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Frequency range:   400-470 MHz"), std::string::npos);
+    EXPECT_NE(r.out.find("Note:              field radios"), std::string::npos);
+
+    r = cli("hexdump " + file("a.dat"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 128);
+    EXPECT_EQ(r.out.substr(0, 5), "0000:");
+    EXPECT_NE(r.out.find("\n0330: FF FF FF FF FF FF FF FF FF 08 "), std::string::npos);
+
+    r = cli("check " + file("a.dat"));
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+
+    r = cli("convert " + file("a.dat") + " -o " + file("b.dat"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = test::readFile(home.file("a.dat"));
+    auto b = test::readFile(home.file("b.dat"));
+    ASSERT_EQ(a.size(), b.size());
+    // Byte for byte apart from the header's reserved bytes.
+    EXPECT_EQ(a.substr(0, 3 + 8), b.substr(0, 3 + 8));
+    EXPECT_EQ(a.substr(3 + 12, 36), b.substr(3 + 12, 36));
+    EXPECT_EQ(a.substr(3 + 52, 34), b.substr(3 + 52, 34));
+    EXPECT_EQ(a.substr(119), b.substr(119));
+}
+
+TEST_F(Cli, RefusalsAndFailuresHaveTheirExitStatus) {
+    EXPECT_EQ(cli("new --type XY-1 --range 400-470 -o " + file("x.dat")).status, 1);
+    EXPECT_EQ(cli("new --type MQ-370 --range 100-200 -o " + file("x.dat")).status, 1);
+    EXPECT_EQ(cli("new --type MQ-370 -o " + file("x.dat")).status, 2);
+    EXPECT_EQ(cli("info " + file("none.dat")).status, 3);
+    EXPECT_EQ(cli("check " + file("none.dat")).status, 3);
+    home.write("junk.dat", "KVN not really");
+    EXPECT_EQ(cli("hexdump " + file("junk.dat")).status, 3);
+    EXPECT_EQ(cli("nosuchcommand").status, 2);
+}
+
+}  // namespace
+}  // namespace mq
