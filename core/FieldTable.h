@@ -63,8 +63,7 @@ template <size_t N>
 constexpr bool fieldsFit(const std::array<Field, N>& table, size_t recordSize) {
     for (const auto& f : table) {
         if (f.width == 0 || f.endByte() > recordSize) return false;
-        if (f.kind == FieldKind::Number && (f.width > 32 || (f.width > 8 && f.shift != 0)))
-            return false;
+        if (f.kind == FieldKind::Number && (f.width > 32 || f.shift > 7)) return false;
         if (f.kind == FieldKind::Bytes && (f.shift != 0 || f.width % 8 != 0)) return false;
         if (f.kind == FieldKind::Number && f.def != kNoDefault && f.width < 32 &&
             f.def >= (int64_t{1} << f.width))
@@ -90,24 +89,27 @@ constexpr bool validLayout(const std::array<Field, N>& table, size_t recordSize)
     return fieldsFit(table, recordSize) && fieldsDisjoint(table);
 }
 
-constexpr uint32_t getField(std::span<const uint8_t> record, const Field& f) {
-    if (f.width <= 8) {
-        uint32_t mask = (1u << f.width) - 1u;
-        return (record[f.byte] >> f.shift) & mask;
-    }
-    uint32_t value = 0;
-    for (unsigned i = 0; i < f.width / 8u; ++i) value |= uint32_t{record[f.byte + i]} << (8 * i);
-    return value;
+// A Number field is a run of `width` bits that starts at bit `shift` of byte `byte` and may
+// cross byte boundaries: bit 0 of the next byte follows bit 7 (a little-endian bit string).
+constexpr uint64_t fieldWindow(std::span<const uint8_t> record, const Field& f) {
+    uint64_t window = 0;
+    for (size_t i = f.byte; i < f.endByte(); ++i)
+        window |= uint64_t{record[i]} << (8 * (i - f.byte));
+    return window;
 }
 
+constexpr uint32_t getField(std::span<const uint8_t> record, const Field& f) {
+    const uint64_t mask = (uint64_t{1} << f.width) - 1u;
+    return static_cast<uint32_t>((fieldWindow(record, f) >> f.shift) & mask);
+}
+
+// Stores the low `width` bits of `value`; every other bit of the record keeps its value.
 constexpr void setField(std::span<uint8_t> record, const Field& f, uint32_t value) {
-    if (f.width <= 8) {
-        uint32_t mask = ((1u << f.width) - 1u) << f.shift;
-        record[f.byte] = static_cast<uint8_t>((record[f.byte] & ~mask) | ((value << f.shift) & mask));
-        return;
-    }
-    for (unsigned i = 0; i < f.width / 8u; ++i)
-        record[f.byte + i] = static_cast<uint8_t>(value >> (8 * i));
+    const uint64_t mask = ((uint64_t{1} << f.width) - 1u) << f.shift;
+    uint64_t window = fieldWindow(record, f);
+    window = (window & ~mask) | ((uint64_t{value} << f.shift) & mask);
+    for (size_t i = f.byte; i < f.endByte(); ++i)
+        record[i] = static_cast<uint8_t>(window >> (8 * (i - f.byte)));
 }
 
 inline std::span<const uint8_t> fieldBytes(std::span<const uint8_t> record, const Field& f) {

@@ -28,7 +28,8 @@
     X(WriteFailedAt, 1139)        /* address of the failing frame */                    \
     X(RadioBandTooNarrow, 1142)   /* the radio's range text */                          \
     X(NoRadioFound, 1143)                                                               \
-    X(IdentityUnreadable, 1146)
+    X(IdentityUnreadable, 1146)                                                         \
+    X(WrongPassword, 1176)        /* embedded messages: the password does not match */
 
 #define MQ_MESSAGE_IDS_CHANNELS(X)
 
@@ -45,7 +46,14 @@
     X(ReadFromRadioTitle, 1601)                                                         \
     X(WriteToRadioTitle, 1602)                                                          \
     X(ReadProgress, 1604)         /* the percent follows */                             \
-    X(WriteProgress, 1605)
+    X(WriteProgress, 1605)                                                              \
+    X(TestFreqColumns, 4014)      /* number, receive and transmit column headers */     \
+    X(BaseBandSwitch, 7400)       /* value lists of the base-band settings */           \
+    X(BaseBandLevels2, 7401)                                                            \
+    X(BaseBandLevels3, 7402)                                                            \
+    X(BaseBandLevels4, 7403)                                                            \
+    X(BaseBandLevels6, 7404)                                                            \
+    X(BaseBandLevels8, 7405)
 
 #define MQ_TEXT_IDS_CHANNELS(X)                                                         \
     X(PowerLevels, 3663)
