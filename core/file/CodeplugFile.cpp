@@ -19,7 +19,6 @@ constexpr uint8_t kNoteTag[4] = {0x58, 0x4D, 0x10, 0x10};      // "XM"
 constexpr uint8_t kReservedTag[4] = {0x58, 0x46, 0x10, 0x10};  // "XF"
 constexpr uint8_t kImageTag[4] = {0x58, 0x45, 0x10, 0x10};     // "XE"
 constexpr size_t kBlockHeaderSize = 8;
-constexpr size_t kFirstBlockOffset = 3 + kCodeplugHeaderSize;  // 119
 
 // Header field offsets.
 constexpr size_t kHeaderSizeField = 4;
