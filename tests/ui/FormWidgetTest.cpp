@@ -1,0 +1,90 @@
+// The Qt binding keeps widgets and the form model in step both ways and turns the user's
+// keys into form events.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/ui/QtTestApp.h"
+#include "ui/qt/FormWidget.h"
+
+namespace mq::ui {
+namespace {
+
+TEST(FormWidget, BindsModelAndWidgetsBothWays) {
+    test::qtApp();
+    Form form;
+    form.add(10, ControlKind::GroupBox, "Group");
+    form.add(11, ControlKind::Label, "Value");
+    form.add(12, ControlKind::Edit);
+    form.add(13, ControlKind::Label, "Choice");
+    form.add(14, ControlKind::ComboBox);
+    form.add(15, ControlKind::CheckBox, "Check");
+    form.add(16, ControlKind::Edit);  // not in the layout: still shown
+    form.setLayout(layout::column(
+        {layout::group(10, {layout::row(11, 12), layout::row(13, 14)}), layout::control(15)}));
+    form.setNumeric(12, parseNumericParams("0:5:100:10:0:1:1"));
+    form.setItems(14, {{3, "three"}, {8, "eight"}});
+
+    std::vector<std::string> events;
+    form.onAny([&](int id, FormEvent e) {
+        if (e == FormEvent::FocusIn) return;
+        events.push_back(std::to_string(id) + ":" + std::to_string(static_cast<int>(e)));
+    });
+
+    FormWidget w(form);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* edit = qobject_cast<QLineEdit*>(w.widgetFor(12));
+    auto* combo = qobject_cast<QComboBox*>(w.widgetFor(14));
+    auto* check = qobject_cast<QCheckBox*>(w.widgetFor(15));
+    ASSERT_TRUE(edit && combo && check && w.widgetFor(16));
+    EXPECT_EQ(qobject_cast<QGroupBox*>(w.widgetFor(10))->title(), "Group");
+    EXPECT_EQ(w.idOf(edit), 12);
+
+    // Model to widget.
+    form.setNumericCode(12, 7);
+    EXPECT_EQ(edit->text(), "3.5");
+    form.selectCode(14, 8);
+    EXPECT_EQ(combo->currentText(), "eight");
+    form.setEnabled(15, false);
+    EXPECT_FALSE(check->isEnabled());
+    form.setEnabled(15, true);
+
+    // Widget to model: typing, Enter (finishes the edit and moves on), F1.
+    edit->setFocus();
+    edit->clear();
+    form.userSetText(12, "");
+    QTest::keyClicks(edit, "4x.27");
+    EXPECT_EQ(form[12].text, "4.27");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "4.2");
+    EXPECT_EQ(form[12].numericCode, 8);
+    EXPECT_FALSE(edit->hasFocus());
+
+    QSignalSpy help(&w, &FormWidget::helpRequested);
+    QTest::keyClick(check, Qt::Key_F1);
+    ASSERT_EQ(help.count(), 1);
+    EXPECT_EQ(help.at(0).at(0).toInt(), 15);
+
+    check->click();
+    EXPECT_TRUE(form[15].checked);
+    EXPECT_TRUE(check->isChecked());
+    emit combo->activated(0);
+    EXPECT_EQ(form[14].selectedCode(), 3);
+
+    auto contains = [&](const std::string& s) {
+        return std::find(events.begin(), events.end(), s) != events.end();
+    };
+    EXPECT_TRUE(contains("12:5"));  // EditFinished
+    EXPECT_TRUE(contains("15:3"));  // Clicked
+    EXPECT_TRUE(contains("14:2"));  // SelectionChanged
+}
+
+}  // namespace
+}  // namespace mq::ui

@@ -1,0 +1,420 @@
+#include "ui/qt/FormWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <set>
+
+namespace mq::ui {
+
+namespace {
+
+// Up and down arrows that step a buddy control.
+class SpinButtons : public QWidget {
+public:
+    SpinButtons(QWidget* parent, std::function<void(int)> step) : QWidget(parent) {
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        for (int delta : {1, -1}) {
+            auto* b = new QToolButton(this);
+            b->setArrowType(delta > 0 ? Qt::UpArrow : Qt::DownArrow);
+            b->setFixedSize(18, 11);
+            b->setAutoRepeat(true);
+            l->addWidget(b);
+            QObject::connect(b, &QToolButton::clicked, this, [step, delta] { step(delta); });
+        }
+    }
+};
+
+void collectPlaced(const LayoutItem& item, std::set<int>& ids) {
+    if (item.labelId) ids.insert(item.labelId);
+    if (item.controlId) ids.insert(item.controlId);
+    for (const auto& c : item.children) collectPlaced(c, ids);
+}
+
+}  // namespace
+
+FormWidget::FormWidget(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+    auto* root = new QVBoxLayout(this);
+    LayoutItem top = form_.layout();
+    std::set<int> placed;
+    collectPlaced(top, placed);
+    // Controls the layout does not mention still get a place at the end.
+    for (int id : form_.order())
+        if (!placed.count(id)) top.children.push_back(layout::control(id));
+    if (top.kind != LayoutItem::Kind::Column) top = layout::column({top});
+    buildColumn(top.children, root);
+    form_.setObserver([this](int id) {
+        if (id == kTitleChanged)
+            emit titleChanged(qs(form_.title()));
+        else
+            sync(id);
+    });
+    syncAll();
+}
+
+FormWidget::~FormWidget() {
+    form_.setObserver({});
+    for (auto& [w, id] : ids_) const_cast<QWidget*>(w)->removeEventFilter(this);
+}
+
+QWidget* FormWidget::widgetFor(int id) const {
+    auto it = widgets_.find(id);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+int FormWidget::idOf(const QWidget* w) const {
+    for (; w; w = w->parentWidget()) {
+        auto it = ids_.find(w);
+        if (it != ids_.end()) return it->second;
+        if (w == this) break;
+    }
+    return 0;
+}
+
+void FormWidget::bind(int id, QWidget* w) {
+    widgets_[id] = w;
+    ids_[w] = id;
+    w->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
+        ids_[combo->lineEdit()] = id;
+        combo->lineEdit()->installEventFilter(this);
+    }
+}
+
+QWidget* FormWidget::create(const Control& c) {
+    const int id = c.id;
+    QWidget* w = nullptr;
+    switch (c.kind) {
+        case ControlKind::Label:
+            w = new QLabel(this);
+            break;
+        case ControlKind::Edit:
+            if (c.multiLine) {
+                auto* e = new QPlainTextEdit(this);
+                connect(e, &QPlainTextEdit::textChanged, this, [this, e, id] {
+                    if (!syncing_) form_.userSetText(id, us(e->toPlainText()));
+                });
+                w = e;
+            } else {
+                auto* e = new QLineEdit(this);
+                connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
+                    form_.userSetText(id, us(t));
+                });
+                w = e;
+            }
+            break;
+        case ControlKind::ComboBox: {
+            auto* cb = new QComboBox(this);
+            cb->setEditable(c.typing);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+            connect(cb, &QComboBox::activated, this, [this, id](int index) {
+                if (!syncing_) form_.userSelect(id, index);
+            });
+            if (c.typing)
+                connect(cb, &QComboBox::editTextChanged, this, [this, id](const QString& t) {
+                    if (!syncing_) form_.userSetText(id, us(t));
+                });
+            w = cb;
+            break;
+        }
+        case ControlKind::ListBox: {
+            auto* lb = new QListWidget(this);
+            connect(lb, &QListWidget::currentRowChanged, this, [this, id](int row) {
+                if (!syncing_) form_.userSelect(id, row);
+            });
+            w = lb;
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* b = new QCheckBox(this);
+            connect(b, &QCheckBox::clicked, this, [this, id, b] {
+                // The model toggles; put the box back first so that sync sees a change.
+                QSignalBlocker block(b);
+                b->setChecked(form_[id].checked);
+                form_.fire(id, FormEvent::Clicked);
+            });
+            w = b;
+            break;
+        }
+        case ControlKind::RadioButton: {
+            auto* b = new QRadioButton(this);
+            b->setAutoExclusive(false);
+            connect(b, &QRadioButton::clicked, this, [this, id, b] {
+                QSignalBlocker block(b);
+                b->setChecked(form_[id].checked);
+                form_.fire(id, FormEvent::Clicked);
+            });
+            w = b;
+            break;
+        }
+        case ControlKind::PushButton: {
+            auto* b = new QPushButton(this);
+            b->setAutoDefault(false);
+            connect(b, &QPushButton::clicked, this, [this, id] { form_.fire(id, FormEvent::Clicked); });
+            w = b;
+            break;
+        }
+        case ControlKind::GroupBox:
+            w = new QGroupBox(this);
+            break;
+        case ControlKind::Spin:
+            w = new SpinButtons(this, [this, id](int d) { form_.userSpin(id, d); });
+            break;
+        case ControlKind::Tabs: {
+            auto* t = new QTabWidget(this);
+            connect(t, &QTabWidget::currentChanged, this, [this, id](int index) {
+                if (!syncing_) form_.userSelect(id, index);
+            });
+            w = t;
+            break;
+        }
+        case ControlKind::Grid: {
+            auto* g = new QTableWidget(this);
+            g->horizontalHeader()->setStretchLastSection(true);
+            connect(g, &QTableWidget::itemChanged, this, [this, id](QTableWidgetItem* item) {
+                if (!syncing_) form_.userEditCell(id, item->row(), item->column(), us(item->text()));
+            });
+            w = g;
+            break;
+        }
+    }
+    w->setObjectName(QString("c%1").arg(id));
+    bind(id, w);
+    return w;
+}
+
+void FormWidget::buildColumn(const std::vector<LayoutItem>& items, QBoxLayout* into) {
+    QGridLayout* grid = nullptr;
+    for (const auto& item : items) {
+        if (item.kind == LayoutItem::Kind::Row) {
+            if (!grid) {
+                grid = new QGridLayout;
+                grid->setColumnStretch(1, 1);
+                into->addLayout(grid);
+            }
+            int r = grid->rowCount();
+            if (item.labelId && form_.has(item.labelId))
+                grid->addWidget(create(form_[item.labelId]), r, 0);
+            if (item.controlId && form_.has(item.controlId))
+                grid->addWidget(create(form_[item.controlId]), r, item.labelId ? 1 : 0, 1,
+                                item.labelId ? 1 : 2);
+            continue;
+        }
+        grid = nullptr;
+        build(item, into);
+    }
+}
+
+void FormWidget::build(const LayoutItem& item, QBoxLayout* into) {
+    switch (item.kind) {
+        case LayoutItem::Kind::Column: {
+            auto* v = new QVBoxLayout;
+            buildColumn(item.children, v);
+            into->addLayout(v);
+            break;
+        }
+        case LayoutItem::Kind::Row:
+            buildColumn({item}, into);
+            break;
+        case LayoutItem::Kind::Control:
+            if (form_.has(item.controlId)) into->addWidget(create(form_[item.controlId]));
+            break;
+        case LayoutItem::Kind::Group: {
+            if (!form_.has(item.controlId)) break;
+            auto* box = create(form_[item.controlId]);
+            auto* v = new QVBoxLayout(box);
+            buildColumn(item.children, v);
+            into->addWidget(box);
+            break;
+        }
+        case LayoutItem::Kind::Columns: {
+            auto* h = new QHBoxLayout;
+            for (const auto& child : item.children) {
+                auto* v = new QVBoxLayout;
+                if (child.kind == LayoutItem::Kind::Column)
+                    buildColumn(child.children, v);
+                else
+                    build(child, v);
+                h->addLayout(v, 1);
+            }
+            into->addLayout(h);
+            break;
+        }
+        case LayoutItem::Kind::Tabs: {
+            if (!form_.has(item.controlId)) break;
+            auto* tabs = static_cast<QTabWidget*>(create(form_[item.controlId]));
+            for (const auto& page : item.children) {
+                auto* p = new QWidget(tabs);
+                auto* v = new QVBoxLayout(p);
+                buildColumn(page.kind == LayoutItem::Kind::Column ? page.children
+                                                                  : std::vector<LayoutItem>{page},
+                            v);
+                v->addStretch();
+                tabs->addTab(p, QString());
+            }
+            into->addWidget(tabs);
+            break;
+        }
+        case LayoutItem::Kind::Stretch:
+            into->addStretch();
+            break;
+    }
+}
+
+void FormWidget::syncAll() {
+    for (auto& [id, w] : widgets_) sync(id);
+}
+
+void FormWidget::sync(int id) {
+    QWidget* w = widgetFor(id);
+    const Control* c = form_.find(id);
+    if (!w || !c) return;
+    syncing_ = true;
+    QSignalBlocker block(w);
+    w->setEnabled(c->enabled);
+    w->setHidden(!c->visible);
+    switch (c->kind) {
+        case ControlKind::Label:
+            static_cast<QLabel*>(w)->setText(qs(c->caption));
+            break;
+        case ControlKind::Edit:
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                if (e->text() != qs(c->text)) e->setText(qs(c->text));
+                e->setReadOnly(c->readOnly);
+                e->setMaxLength(c->maxLength > 0 ? c->maxLength : 32767);
+                if (!c->allowedChars.empty() && !e->validator()) {
+                    QString chars = QRegularExpression::escape(qs(c->allowedChars));
+                    e->setValidator(new QRegularExpressionValidator(
+                        QRegularExpression(QString("[%1]*").arg(chars)), e));
+                }
+            } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+                if (p->toPlainText() != qs(c->text)) p->setPlainText(qs(c->text));
+                p->setReadOnly(c->readOnly);
+            }
+            break;
+        case ControlKind::ComboBox: {
+            auto* cb = static_cast<QComboBox*>(w);
+            bool same = cb->count() == static_cast<int>(c->items.size());
+            for (int i = 0; same && i < cb->count(); ++i)
+                same = cb->itemText(i) == qs(c->items[static_cast<size_t>(i)].label) &&
+                       cb->itemData(i).toInt() == c->items[static_cast<size_t>(i)].code;
+            if (!same) {
+                cb->clear();
+                for (const auto& item : c->items) cb->addItem(qs(item.label), item.code);
+            }
+            cb->setCurrentIndex(c->selection);
+            if (c->typing && cb->currentText() != qs(c->text)) cb->setEditText(qs(c->text));
+            break;
+        }
+        case ControlKind::ListBox: {
+            auto* lb = static_cast<QListWidget*>(w);
+            bool same = lb->count() == static_cast<int>(c->items.size());
+            for (int i = 0; same && i < lb->count(); ++i)
+                same = lb->item(i)->text() == qs(c->items[static_cast<size_t>(i)].label);
+            if (!same) {
+                lb->clear();
+                for (const auto& item : c->items) {
+                    auto* li = new QListWidgetItem(qs(item.label), lb);
+                    li->setData(Qt::UserRole, item.code);
+                }
+            }
+            lb->setCurrentRow(c->selection);
+            break;
+        }
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+        case ControlKind::PushButton: {
+            auto* b = static_cast<QAbstractButton*>(w);
+            b->setText(qs(c->caption));
+            if (c->kind != ControlKind::PushButton) b->setChecked(c->checked);
+            break;
+        }
+        case ControlKind::GroupBox:
+            static_cast<QGroupBox*>(w)->setTitle(qs(c->caption));
+            break;
+        case ControlKind::Spin:
+            break;
+        case ControlKind::Tabs: {
+            auto* t = static_cast<QTabWidget*>(w);
+            for (int i = 0; i < t->count() && i < static_cast<int>(c->items.size()); ++i)
+                t->setTabText(i, qs(c->items[static_cast<size_t>(i)].label));
+            if (c->selection >= 0 && c->selection < t->count()) t->setCurrentIndex(c->selection);
+            break;
+        }
+        case ControlKind::Grid: {
+            auto* g = static_cast<QTableWidget*>(w);
+            g->setColumnCount(static_cast<int>(c->columns.size()));
+            QStringList headers;
+            for (const auto& h : c->columns) headers << qs(h);
+            g->setHorizontalHeaderLabels(headers);
+            g->setRowCount(static_cast<int>(c->cells.size()));
+            for (size_t r = 0; r < c->cells.size(); ++r)
+                for (size_t col = 0; col < c->cells[r].size(); ++col) {
+                    auto text = qs(c->cells[r][col]);
+                    auto* item = g->item(static_cast<int>(r), static_cast<int>(col));
+                    if (!item)
+                        g->setItem(static_cast<int>(r), static_cast<int>(col),
+                                   new QTableWidgetItem(text));
+                    else if (item->text() != text)
+                        item->setText(text);
+                }
+            break;
+        }
+    }
+    syncing_ = false;
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto it = w ? ids_.find(w) : ids_.end();
+    if (it == ids_.end()) return QWidget::eventFilter(watched, event);
+    const int id = it->second;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            form_.fire(id, FormEvent::FocusIn);
+            break;
+        case QEvent::FocusOut:
+            form_.fire(id, FormEvent::FocusOut);
+            break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F1) {
+                emit helpRequested(id);
+                return true;
+            }
+            bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const Control* c = form_.find(id);
+            if (enter && c && !c->multiLine && c->kind != ControlKind::PushButton &&
+                c->kind != ControlKind::ListBox && c->kind != ControlKind::Grid) {
+                if (c->kind == ControlKind::Edit || c->typing) form_.fire(id, FormEvent::EditFinished);
+                focusNextChild();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace mq::ui
