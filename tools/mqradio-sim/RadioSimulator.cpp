@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "core/IniFile.h"
+#include "core/file/CodeplugFile.h"
 
 namespace mq::sim {
 
@@ -256,11 +257,11 @@ bool loadMemoryFile(const std::filesystem::path& path,
         return false;
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() == kMemorySize) {
+    if (bytes.size() == kMemorySize) {  // a dump as --save writes it
         std::copy(bytes.begin(), bytes.end(), memory.begin());
         return true;
     }
-    return false;
+    return readImage(path, memory);
 }
 
 }  // namespace mq::sim

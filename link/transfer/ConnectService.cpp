@@ -1,0 +1,60 @@
+#include "link/transfer/ConnectService.h"
+
+#include "core/Format.h"
+#include "core/ModelCatalogue.h"
+#include "core/Settings.h"
+#include "core/TextIds.h"
+#include "link/transfer/RadioTransfer.h"
+
+namespace mq {
+
+int ConnectService(RadioProtocol& protocol, LinkHost& host, std::uint16_t mode) {
+    struct Busy {
+        LinkHost& host;
+        explicit Busy(LinkHost& h) : host(h) { host.setBusy(true); }
+        ~Busy() { host.setBusy(false); }
+    } busy(host);
+
+    RadioConnection radio;
+    if (connectRadio(protocol, host, mode == kModeWrite, radio) != ConnectResult::Connected) {
+        return 0;
+    }
+    RadioIdentity& current = identity();
+    if (mode == kModeWrite && radio.rangeText != current.rangeText) {
+        protocol.Close();
+        host.prompt().inform(
+            MessageId::RadioBandTooNarrow,
+            formatText(language().message(MessageId::RadioBandTooNarrow), {radio.rangeText}),
+            PromptIcon::Warning);
+        return 0;
+    }
+
+    // Adopt the radio.
+    const bool typeChanged = radio.id.radioType != current.radioType;
+    const bool rangeChanged = radio.rangeText != current.rangeText;
+    if (typeChanged) {
+        current.radioType = radio.id.radioType;
+    }
+    current.modelName = radio.id.modelName;
+    current.signalCode = radio.id.signalCode;
+    current.firmware = radio.id.firmware;
+    current.rangeText = radio.rangeText;
+    catalogue().offerNewRange(radio.range, host.prompt());
+    host.closeAllEditors();
+    if (typeChanged) {
+        host.createDefaultDocument();
+        current.firmware = radio.id.firmware;  // the default document brings its own
+    }
+    host.refreshMainFrame();
+    if (rangeChanged) {
+        host.rebuildDefaultChannels();
+    }
+
+    if (protocol.SetMode(mode) == 0) {
+        protocol.Close();
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace mq

@@ -1,0 +1,302 @@
+#include "link/transfer/RadioTransfer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/Format.h"
+#include "core/Settings.h"
+#include "core/TextIds.h"
+#include "core/image/Firmware.h"
+
+namespace mq {
+
+namespace {
+
+constexpr std::uint32_t kBaud = 9600;
+constexpr std::uint8_t kDataBits = 8;
+constexpr int kBlockSize = 16;
+constexpr int kBlocks = static_cast<int>(kImageSize) / kBlockSize;
+
+struct AddressRange {
+    std::uint32_t first;
+    std::uint32_t last;  // inclusive
+};
+// What a write sends: everything the user edits, never the factory data at the start of
+// the image (except the programming date) nor the tuning data.
+constexpr AddressRange kCustomerRange = {0x078, 0x30F};
+constexpr AddressRange kServiceRange = {0x310, 0x338};  // alignment points
+constexpr AddressRange kChannelRange = {0x580, 0x7FF};
+
+std::string hexAddress(std::uint32_t address) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(address & 0xFFFF));
+    return text;
+}
+
+}  // namespace
+
+ConnectResult connectRadio(RadioProtocol& protocol, LinkHost& host, bool forWrite,
+                           RadioConnection& out) {
+    RadioIdentity& current = identity();
+    UserPrompt& prompt = host.prompt();
+    const int port = protocol.FindRadio(
+        current.comPort, kBaud, kDataBits, kParityNone, kTwoStopBits,
+        [&](int id) { prompt.inform(id, language().message(id), PromptIcon::Warning); });
+    if (port == 0) {
+        return ConnectResult::NoRadio;
+    }
+    current.comPort = port;
+    if (protocol.Identify(kExpectedFirmware, out.id) != 1) {
+        protocol.Close();
+        prompt.inform(MessageId::IdentityUnreadable,
+                      language().message(MessageId::IdentityUnreadable), PromptIcon::Error);
+        return ConnectResult::Refused;
+    }
+    const std::string savedFirmware = current.firmware;
+    current.firmware = out.id.firmware;
+    const IdentityCheck check =
+        catalogue().checkRadioIdentity(forWrite, out.id.radioType, out.id.firmware, out.id.verdict,
+                                       out.id.rangeRecord, out.range, prompt);
+    if (check != IdentityCheck::Accepted) {
+        current.firmware = savedFirmware;
+        // The read rules load the reported type's ranges before judging the version; the
+        // table must describe the document's type again.
+        catalogue().loadRanges(current.radioType);
+        protocol.Close();
+        return ConnectResult::Refused;
+    }
+    out.rangeText = formatRange(out.range.lower, out.range.upper);
+    return ConnectResult::Connected;
+}
+
+std::vector<WriteFrame> writeFrames(bool serviceRanges) {
+    std::vector<WriteFrame> frames;
+    auto cut = [&](AddressRange r) {
+        for (std::uint32_t a = r.first; a <= r.last; a += kBlockSize) {
+            const auto length =
+                static_cast<std::uint16_t>(std::min<std::uint32_t>(kBlockSize, r.last + 1 - a));
+            frames.push_back({a, length});
+        }
+    };
+    cut(kCustomerRange);
+    if (serviceRanges) {
+        cut(kServiceRange);
+    }
+    cut(kChannelRange);
+    return frames;
+}
+
+RadioTransfer::RadioTransfer(Direction direction, LinkHost& host, RadioImage& image,
+                             std::unique_ptr<RadioProtocol> protocol)
+    : direction_(direction), host_(host), image_(image), protocol_(std::move(protocol)) {}
+
+RadioTransfer::~RadioTransfer() {
+    wait();
+    protocol_->Close();
+}
+
+void RadioTransfer::inform(int messageId, const std::string& arg, PromptIcon icon) {
+    const std::string text = language().message(messageId);
+    host_.prompt().inform(messageId, arg.empty() ? text : formatText(text, {arg}), icon);
+}
+
+void RadioTransfer::restoreIdentity() {
+    // The whole identity, not only the range text: the status bar and the next write's
+    // type check must describe the radio the image belongs to. The port where a radio
+    // answered stays remembered.
+    RadioIdentity& current = identity();
+    const int port = current.comPort;
+    current = savedIdentity_;
+    current.comPort = port;
+    settings().previousRangeText = savedPreviousRange_;
+    catalogue().loadRanges(current.radioType);
+}
+
+TransferStart RadioTransfer::start(TransferObserver& observer) {
+    if (started_) {
+        return TransferStart::Refused;
+    }
+    savedIdentity_ = identity();
+    savedPreviousRange_ = settings().previousRangeText;
+    host_.setBusy(true);
+    const TransferStart result =
+        direction_ == Direction::Read ? startRead(observer) : startWrite(observer);
+    host_.setBusy(false);
+    started_ = result == TransferStart::Started;
+    return result;
+}
+
+TransferStart RadioTransfer::startRead(TransferObserver& observer) {
+    const ConnectResult c = connectRadio(*protocol_, host_, false, connection_);
+    if (c != ConnectResult::Connected) {
+        return c == ConnectResult::NoRadio ? TransferStart::NoRadio : TransferStart::Refused;
+    }
+    RadioIdentity& current = identity();
+    current.radioType = connection_.id.radioType;
+    current.modelName = connection_.id.modelName;
+    current.signalCode = connection_.id.signalCode;
+    current.firmware = connection_.id.firmware;
+    settings().previousRangeText = current.rangeText;
+    current.rangeText = connection_.rangeText;
+
+    buffer_.fill(0x00);
+    if (protocol_->SetMode(kModeRead) == 0) {
+        protocol_->Close();
+        restoreIdentity();
+        inform(MessageId::NoRadioFound, {}, PromptIcon::Warning);
+        return TransferStart::Refused;
+    }
+    worker_ = std::thread([this, &observer] { readWorker(observer); });
+    return TransferStart::Started;
+}
+
+TransferStart RadioTransfer::startWrite(TransferObserver& observer) {
+    const ConnectResult c = connectRadio(*protocol_, host_, true, connection_);
+    if (c != ConnectResult::Connected) {
+        return c == ConnectResult::NoRadio ? TransferStart::NoRadio : TransferStart::Refused;
+    }
+    const RadioIdentity& current = identity();
+    if (current.lowerLimit() < connection_.range.lower ||
+        current.upperLimit() > connection_.range.upper) {
+        protocol_->Close();
+        restoreIdentity();
+        inform(MessageId::RadioBandTooNarrow, connection_.rangeText, PromptIcon::Warning);
+        return TransferStart::Refused;
+    }
+    if (current.radioType != language().modelText(ModelTextId::TypeMQ490)) {
+        adjustForFirmware(image_, connection_.id.firmware);
+    }
+    programDate_ = programDateNow();
+    if (protocol_->SetMode(kModeWrite) == 0) {
+        protocol_->Close();
+        restoreIdentity();
+        inform(MessageId::NoRadioFound, {}, PromptIcon::Warning);
+        return TransferStart::Refused;
+    }
+    serviceRanges_ = settings().serviceLevel() != ServiceLevel::Normal;
+    buffer_ = image_.image();  // the worker writes from its own copy of the image
+    worker_ = std::thread([this, &observer] { writeWorker(observer); });
+    return TransferStart::Started;
+}
+
+void RadioTransfer::readWorker(TransferObserver& observer) {
+    for (int k = 0; k < kBlocks; ++k) {
+        const auto address = static_cast<std::uint32_t>(k * kBlockSize);
+        if (protocol_->ReadMemory(address, kBlockSize, &buffer_[address]) != 1) {
+            failedAddress_ = address;
+            observer.transferEvent(TransferEvent::ReadFailed, address);
+            return;  // the radio stays in the read mode
+        }
+        observer.transferEvent(TransferEvent::ReadProgress,
+                               static_cast<std::uint32_t>(k * 1600 / 2032));
+    }
+    protocol_->SetMode(kModeIdle);
+    succeeded_ = true;
+    observer.transferEvent(TransferEvent::ReadDone, 0);
+}
+
+void RadioTransfer::writeWorker(TransferObserver& observer) {
+    const std::vector<WriteFrame> frames = writeFrames(serviceRanges_);
+    const auto total = static_cast<std::uint32_t>(frames.size());
+    std::uint32_t counter = 1;
+    for (const WriteFrame& f : frames) {
+        if (protocol_->WriteMemory(f.address, f.length, &buffer_[f.address]) != 1) {
+            failedAddress_ = f.address;
+            observer.transferEvent(TransferEvent::WriteFailed, f.address);
+            return;  // the radio is partly written and stays in the write mode
+        }
+        observer.transferEvent(TransferEvent::WriteProgress, counter * 100 / total);
+        ++counter;
+    }
+    if (protocol_->WriteMemory(kProgramDateAddress, static_cast<std::uint16_t>(programDate_.size()),
+                               programDate_.data()) != 1) {
+        failedAddress_ = kProgramDateAddress;
+        observer.transferEvent(TransferEvent::WriteFailed, kProgramDateAddress);
+        return;
+    }
+    protocol_->SetMode(kModeIdle);
+    succeeded_ = true;
+    observer.transferEvent(TransferEvent::WriteDone, 0);
+}
+
+void RadioTransfer::wait() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+bool RadioTransfer::finish() {
+    wait();
+    if (!started_ || finished_) {
+        return false;
+    }
+    finished_ = true;
+    protocol_->Close();
+    FrequencyRange range = connection_.range;
+    if (direction_ == Direction::Read) {
+        if (!succeeded_) {
+            inform(MessageId::ReadFailedAt, hexAddress(failedAddress_), PromptIcon::Error);
+            restoreIdentity();
+            host_.closeAllEditors();
+            host_.refreshMainFrame();
+            return false;
+        }
+        inform(MessageId::ReadDone, {}, PromptIcon::Information);
+        catalogue().offerNewRange(range, host_.prompt());
+        host_.closeAllEditors();
+        image_.image() = buffer_;
+        image_.unpack();
+        host_.refreshMainFrame();
+        return true;
+    }
+    if (!succeeded_) {
+        inform(MessageId::WriteFailedAt, hexAddress(failedAddress_), PromptIcon::Error);
+        return false;
+    }
+    inform(MessageId::WriteDone, {}, PromptIcon::Information);
+    std::copy(programDate_.begin(), programDate_.end(),
+              image_.image().begin() + kProgramDateAddress);
+    catalogue().offerNewRange(range, host_.prompt());
+    // The radio information section shows the new programming date.
+    RadioInfoData& info = image_.radioInfo();
+    std::copy_n(image_.image().begin() + RadioInfoData::kAddress, RadioInfoData::kSize,
+                info.bytes().begin());
+    host_.refreshMainFrame();
+    return true;
+}
+
+namespace {
+
+CommandResult runTransfer(RadioTransfer& transfer, TransferObserver& observer) {
+    CommandResult result;
+    result.start = transfer.start(observer);
+    if (result.start == TransferStart::Started) {
+        transfer.wait();
+        result.succeeded = transfer.finish();
+    }
+    return result;
+}
+
+}  // namespace
+
+CommandResult readFromRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
+                            std::unique_ptr<RadioProtocol> protocol) {
+    RadioTransfer transfer(RadioTransfer::Direction::Read, host, image, std::move(protocol));
+    return runTransfer(transfer, observer);
+}
+
+CommandResult writeToRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
+                           std::unique_ptr<RadioProtocol> protocol) {
+    if (image.validateAll()) {
+        host.prompt().inform(MessageId::InvalidEntries,
+                             language().message(MessageId::InvalidEntries), PromptIcon::Warning);
+        CommandResult refused;
+        refused.validationFailed = true;
+        return refused;
+    }
+    image.pack();
+    RadioTransfer transfer(RadioTransfer::Direction::Write, host, image, std::move(protocol));
+    return runTransfer(transfer, observer);
+}
+
+}  // namespace mq

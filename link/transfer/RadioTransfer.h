@@ -1,0 +1,125 @@
+#pragma once
+// Reading the radio's memory into the image and writing the image into the radio, as
+// toolkit-neutral controllers. A transfer has three steps, each called by its owner:
+//
+//   start()   on the caller's thread: find the radio, identify it, check it against the
+//             catalogue and the document, switch it into the transfer mode and start the
+//             worker thread. The worker reports progress and its end to the observer.
+//   wait()    until the worker has ended (the observer has had its final report).
+//   finish()  on the caller's thread: adopt the result (read: the image is replaced as a
+//             whole; write: the programming date enters the image) or undo what the failed
+//             transfer changed, show the final message and close the port.
+//
+// A read replaces the image only after every block has arrived; after a failed read the
+// image and the whole identity of the document are what they were before.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/ModelCatalogue.h"
+#include "core/ProgramDate.h"
+#include "core/RadioIdentity.h"
+#include "core/image/RadioImage.h"
+#include "link/RadioProtocol.h"
+#include "link/transfer/LinkHost.h"
+#include "link/transfer/TransferObserver.h"
+
+namespace mq {
+
+enum class TransferStart {
+    NoRadio,  // no port answered (message 1143 shown); a dialog may let the user try again
+    Refused,  // the radio was found but refused or lost before the transfer (message shown)
+    Started,  // the worker is running
+};
+
+// What connecting to a radio yields: its identification and its decoded band.
+struct RadioConnection {
+    RadioIdentification id;
+    FrequencyRange range;
+    std::string rangeText;  // "%d-%d" of the band
+};
+
+enum class ConnectResult { NoRadio, Refused, Connected };
+
+// The opening every radio command shares: search the remembered port, then ports 1-16;
+// remember where the radio answered; identify it; check it against the catalogue with the
+// read or write rules. The current firmware version becomes the radio's (and is put back
+// when the check refuses). Messages 1143, 1146, 1172, 818 and 817 go to the host's prompt.
+ConnectResult connectRadio(RadioProtocol& protocol, LinkHost& host, bool forWrite,
+                           RadioConnection& out);
+
+// Frames of the write, in order: address and length. Range 0x310-0x338 (the alignment
+// points of the test frequencies) is written only at the factory and full service levels.
+struct WriteFrame {
+    std::uint32_t address;
+    std::uint16_t length;
+};
+std::vector<WriteFrame> writeFrames(bool serviceRanges);
+
+class RadioTransfer {
+public:
+    enum class Direction { Read, Write };
+
+    // The transfer owns its protocol object; the port closes with it.
+    RadioTransfer(Direction direction, LinkHost& host, RadioImage& image,
+                  std::unique_ptr<RadioProtocol> protocol = std::make_unique<RadioProtocol>());
+    ~RadioTransfer();
+    RadioTransfer(const RadioTransfer&) = delete;
+    RadioTransfer& operator=(const RadioTransfer&) = delete;
+
+    TransferStart start(TransferObserver& observer);
+    void wait();
+    // True when the transfer succeeded. Call once, after wait().
+    bool finish();
+
+    Direction direction() const { return direction_; }
+    bool succeeded() const { return succeeded_; }
+    std::uint32_t failedAddress() const { return failedAddress_; }
+    const RadioConnection& connection() const { return connection_; }
+    RadioProtocol& protocol() { return *protocol_; }
+    // The date written with the image (write only).
+    const ProgramDate& programDate() const { return programDate_; }
+
+private:
+    TransferStart startRead(TransferObserver& observer);
+    TransferStart startWrite(TransferObserver& observer);
+    void readWorker(TransferObserver& observer);
+    void writeWorker(TransferObserver& observer);
+    void restoreIdentity();
+    void inform(int messageId, const std::string& arg, PromptIcon icon);
+
+    Direction direction_;
+    LinkHost& host_;
+    RadioImage& image_;
+    std::unique_ptr<RadioProtocol> protocol_;
+    std::thread worker_;
+
+    RadioConnection connection_;
+    RadioIdentity savedIdentity_;  // the document's identity before the transfer
+    std::string savedPreviousRange_;
+    bool serviceRanges_ = false;
+    ImageBytes buffer_{};  // read: the scratch buffer; write: the image being written
+    ProgramDate programDate_{};
+    bool started_ = false;
+    bool finished_ = false;
+    std::atomic<bool> succeeded_{false};
+    std::uint32_t failedAddress_ = 0;
+};
+
+// The "Read from Radio" and "Write to Radio" commands without their dialog: the write
+// validates and packs first (message 814 when entries are invalid), then both run a
+// transfer to its end. Returns the start result and, when started, whether it succeeded.
+struct CommandResult {
+    TransferStart start = TransferStart::Refused;
+    bool succeeded = false;
+    bool validationFailed = false;
+};
+CommandResult readFromRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
+                            std::unique_ptr<RadioProtocol> protocol);
+CommandResult writeToRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
+                           std::unique_ptr<RadioProtocol> protocol);
+
+}  // namespace mq

@@ -1,0 +1,78 @@
+// mqcps-cli read and write end to end: the real program against a simulated radio on a
+// pseudo-terminal, in a throw-away program directory.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Settings.h"
+#include "core/TextIds.h"
+#include "core/file/CodeplugFile.h"
+#include "tests/support/RunTool.h"
+#include "tests/support/TempHome.h"
+#include "tools/mqradio-sim/RadioSimulator.h"
+
+namespace mq::test {
+namespace {
+
+class CliRadio : public ::testing::Test {
+protected:
+    void SetUp() override { home.openSettings(); }
+
+    ToolResult cli(const std::string& args) {
+        return runTool("mqcps-cli", "--home " + quote(home.path().string()) + " " + args);
+    }
+    void startRadio(sim::RadioConfig radio) {
+        radio_ = std::make_unique<sim::RadioSimulator>(std::move(radio), sim::LineConfig{});
+        ASSERT_TRUE(radio_->open(home.file("radio0")));
+        radio_->start();
+    }
+    std::string port() const { return "--port " + quote(home.file("radio0").string()); }
+
+    TempHome home;
+    std::unique_ptr<sim::RadioSimulator> radio_;
+};
+
+TEST_F(CliRadio, ReadsARadioIntoAFileAndWritesItBack) {
+    ASSERT_EQ(
+        cli("new --type MQ-370 --range 400-470 -o " + quote(home.file("a.dat").string())).status,
+        0);
+    sim::RadioConfig radio;
+    ASSERT_TRUE(sim::loadMemoryFile(home.file("a.dat"), radio.memory));
+    startRadio(radio);
+
+    const ToolResult read = cli("read " + port() + " -o " + quote(home.file("b.dat").string()));
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_NE(read.err.find("100%"), std::string::npos);
+    std::array<std::uint8_t, kCodeplugImageSize> saved{};
+    ASSERT_TRUE(readImage(home.file("b.dat"), saved));
+    EXPECT_EQ(saved, radio.memory);
+
+    const ToolResult write = cli("write " + quote(home.file("b.dat").string()) + " " + port());
+    ASSERT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(radio_->writes().size(), 82u + 1);
+    radio_->stop();
+}
+
+TEST_F(CliRadio, FailuresEndWithTheirMessageAndStatusAndNoFile) {
+    const auto out = home.file("b.dat");
+    ToolResult none =
+        cli("read --port " + quote(home.file("absent").string()) + " -o " + quote(out.string()));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find(language().message(MessageId::NoRadioFound)), std::string::npos);
+
+    sim::RadioConfig radio;
+    radio.failAddress = 0x400;
+    startRadio(radio);
+    ToolResult failed = cli("read " + port() + " -o " + quote(out.string()));
+    EXPECT_EQ(failed.status, 3);
+    EXPECT_NE(failed.err.find("0x0400"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    EXPECT_EQ(cli("read " + port()).status, 2);
+    EXPECT_EQ(cli("read --port 17 -o x.dat").status, 2);
+    radio_->stop();
+}
+
+}  // namespace
+}  // namespace mq::test
