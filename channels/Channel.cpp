@@ -1,9 +1,388 @@
 #include "channels/Channel.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "channels/ChannelBook.h"
+#include "core/Format.h"
+#include "core/InvalidEntryLog.h"
+#include "core/ModelCatalogue.h"
+#include "core/Settings.h"
+#include "core/TextIds.h"
 
 namespace mq {
 
-Channel::Channel(ChannelBook& book) : ListRecord(kSize), book_(book) {}
+namespace CR = ChannelRecord;
+
+namespace {
+
+// One entry of a fixed band's default channel table.
+struct FixedDefault {
+    uint32_t units;    // 10 Hz units
+    uint8_t toneType;  // ToneCode type
+    uint16_t tone;     // CTCSS tenths or DCS code; 0 = no tone
+};
+
+constexpr uint8_t kNo = ToneCode::kTypeNone;
+constexpr uint8_t kCt = ToneCode::kTypeCtcss;
+constexpr uint8_t kDc = ToneCode::kTypeDcs;
+
+constexpr std::array<FixedDefault, Channel::kMaxCount> k446Band{{
+    {44604375, kNo, 0},
+    {44600625, kNo, 0},
+    {44609375, kNo, 0},
+    {44605625, kNo, 0},
+    {44605625, kCt, 670},
+    {44605625, kCt, 2503},
+    {44604375, kDc, 23},
+    {44604375, kDc, 754},
+    {44609375, kCt, 1273},
+    {44608125, kCt, 670},
+    {44600625, kCt, 2503},
+    {44608125, kDc, 23},
+    {44601875, kDc, 754},
+    {44606875, kDc, 23},
+    {44600625, kDc, 754},
+    {44605625, kNo, 0},
+}};
+
+constexpr std::array<FixedDefault, Channel::kMaxCount> make433Band() {
+    std::array<FixedDefault, Channel::kMaxCount> t{};
+    for (uint32_t k = 0; k < t.size(); ++k)
+        t[k] = {43307500 + k * 2500, kNo, 0};  // 25 kHz
+    return t;
+}
+constexpr std::array<FixedDefault, Channel::kMaxCount> make448Band() {
+    std::array<FixedDefault, Channel::kMaxCount> t{};
+    for (uint32_t k = 0; k + 1 < t.size(); ++k)
+        t[k] = {44875000 + k * 1250, kNo, 0};  // 12.5 kHz
+    t.back() = {44915000, kNo, 0};
+    return t;
+}
+constexpr auto k433Band = make433Band();
+constexpr auto k448Band = make448Band();
+
+// Every fixed-band default lies inside its band.
+template <size_t N>
+constexpr bool inside(const std::array<FixedDefault, N>& t, uint32_t lo, uint32_t hi) {
+    for (const auto& e : t)
+        if (e.units < lo * 100000u || e.units > hi * 100000u)
+            return false;
+    return true;
+}
+static_assert(inside(k433Band, 433, 434) && inside(k446Band, 446, 447) &&
+              inside(k448Band, 448, 450));
+static_assert(k433Band[15].units == 43345000 && k448Band[14].units == 44892500);
+
+const std::array<FixedDefault, Channel::kMaxCount>* fixedBandTable(int lowerMHz) {
+    switch (lowerMHz) {
+        case 433:
+            return &k433Band;
+        case 446:
+            return &k446Band;
+        case 448:
+            return &k448Band;
+        default:
+            return nullptr;
+    }
+}
+
+// Default channels of other ranges lie 325 kHz above the base and 500 kHz apart.
+constexpr int64_t kDefaultFirstOffset = 32500;
+constexpr int64_t kDefaultSpacing = 50000;
+
+int64_t defaultBase(const ChannelRules& rules, int lowerMHz) {
+    return int64_t{lowerMHz + rules.defaultOffsetMHz} * BcdFrequency::kUnitsPerMHz;
+}
+
+// Reads a leading decimal number like a C conversion would: blanks skipped, trailing text
+// ignored, 0 when there is no number.
+double leadingNumber(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    double v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    return res.ec == std::errc() && std::isfinite(v) ? v : 0.0;
+}
+long long leadingInteger(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    long long v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    return res.ec == std::errc() ? v : 0;
+}
+
+ToneCode readTone(std::span<const uint8_t> rec, const Field& f) {
+    return ToneCode{static_cast<uint16_t>(getField(rec, f))};
+}
+
+// Decoding one direction: repairs an index outside its table and gives the two texts.
+void decodeTone(std::span<uint8_t> rec, const Field& f, std::string& ctcssText,
+                std::string& dcsText) {
+    ToneCode tone = readTone(rec, f);
+    ctcssText = CtcssTable::text(CtcssTable::entries()[1].value);  // "67.0"
+    dcsText = DcsTable::text(DcsTable::entries()[1].value);        // "023"
+    if (tone.type() == ToneCode::kTypeNone)
+        return;
+    size_t count = tone.isDcs() ? DcsTable::kCount : CtcssTable::kCount;
+    if (tone.index() == 0 || tone.index() > count) {
+        tone.setIndex(1);
+        setField(rec, f, tone.word);
+    }
+    if (tone.isDcs())
+        dcsText = DcsTable::text(DcsTable::code(tone.index()));
+    else
+        ctcssText = CtcssTable::text(CtcssTable::tenths(tone.index()));
+}
+
+// Encoding one direction by the type already stored: the table index of the typed value,
+// or kNotInTable with the non-standard flag.
+void encodeTone(std::span<uint8_t> rec, const Field& f, const std::string& ctcssText,
+                const std::string& dcsText) {
+    ToneCode tone = readTone(rec, f);
+    if (tone.type() == ToneCode::kTypeNone)
+        return;
+    uint16_t index;
+    if (tone.isDcs()) {
+        long long code = std::min<long long>(leadingInteger(dcsText), DcsTable::kMaxCode);
+        index = code < 0 ? ToneCode::kNotInTable : DcsTable::indexOf(static_cast<int>(code));
+    } else {
+        double tenths = std::clamp(leadingNumber(ctcssText) * 10 + 0.001,
+                                   double{CtcssTable::kMinTenths}, double{CtcssTable::kMaxTenths});
+        index = CtcssTable::indexOf(static_cast<unsigned>(tenths));
+    }
+    tone.setIndex(index);
+    tone.setNonStandard(index == ToneCode::kNotInTable);
+    setField(rec, f, tone.word);
+}
+
+// Code of a list text; an unknown text gives -1, which sets every bit of its field.
+uint32_t codeOf(int listId, const std::string& text) {
+    return static_cast<uint32_t>(language().listCode(listId, text));
+}
+
+void setStep(std::span<uint8_t> rec, const Field& f, uint32_t frequency, uint8_t code) {
+    setField(rec, f, frequency == BcdFrequency::kNone ? StepCode::kNone : code);
+}
+
+}  // namespace
+
+const ChannelRules& channelRules(const std::string& radioType) {
+    return isNarrowGridType(radioType) ? kNarrowGridRules : kWideGridRules;
+}
+
+const ChannelRules& currentChannelRules() {
+    return channelRules(identity().radioType);
+}
+
+size_t Channel::defaultWrapCount(const ChannelRules& rules, int lowerMHz, int upperMHz) {
+    int64_t room = int64_t{upperMHz} * BcdFrequency::kUnitsPerMHz - defaultBase(rules, lowerMHz) -
+                   kDefaultFirstOffset;
+    int64_t fit = room < 0 ? 0 : room / kDefaultSpacing + 1;
+    return static_cast<size_t>(std::clamp<int64_t>(fit, 1, kMaxCount));
+}
+
+std::array<uint8_t, Channel::kSize> Channel::defaultRecord(size_t position,
+                                                           const std::string& radioType,
+                                                           int lowerMHz, int upperMHz) {
+    std::array<uint8_t, kSize> rec;
+    rec.fill(0xFF);
+    const ChannelRules& rules = channelRules(radioType);
+    auto setFrequencies = [&](uint32_t units) {
+        auto g = StepCode::snapUnits(units, rules.narrowGrid);
+        uint32_t bcd = BcdFrequency::fromUnits(g.units);
+        setField(rec, CR::rxFrequency, bcd);
+        setField(rec, CR::txFrequency, bcd);
+        setField(rec, CR::rxStep, g.code);
+        setField(rec, CR::txStep, g.code);
+    };
+    auto setTones = [&](ToneCode tone) {
+        setField(rec, CR::rxTone, tone.word);
+        setField(rec, CR::txTone, tone.word);
+    };
+    ToneCode tone;  // starts erased; bit 12 keeps the erased value
+    setField(rec, CR::personalityIndex, 0);
+
+    if (const auto* table = fixedBandTable(lowerMHz)) {
+        const FixedDefault& e = (*table)[std::min(position, kMaxCount - 1)];
+        setFrequencies(e.units);
+        uint16_t index = e.toneType == ToneCode::kTypeCtcss  ? CtcssTable::indexOf(e.tone)
+                         : e.toneType == ToneCode::kTypeNone ? ToneCode::kNotInTable
+                                                             : DcsTable::indexOf(e.tone);
+        tone.setType(e.toneType);
+        tone.setIndex(index);
+        tone.setNonStandard(index == ToneCode::kNotInTable);
+        setTones(tone);
+        rec[17] = 0;  // spacing and power code 0
+        uint8_t flags = 0;
+        if (position == kMaxCount - 1)
+            flags |= 1u << CR::kFlagAutoStartScan;
+        if (rules.compandorByDefault)
+            flags |= 1u << CR::kFlagCompandor;
+        rec[CR::kFlagsByte] = flags;
+        return rec;
+    }
+
+    // Positions beyond the range wrap round to the first ones.
+    int64_t base = defaultBase(rules, lowerMHz);
+    size_t slot = position;
+    if (base + kDefaultFirstOffset + kDefaultSpacing * int64_t(position) >
+        int64_t{upperMHz} * BcdFrequency::kUnitsPerMHz)
+        slot = position % defaultWrapCount(rules, lowerMHz, upperMHz);
+    int64_t units = base + kDefaultFirstOffset + kDefaultSpacing * int64_t(slot);
+    setFrequencies(static_cast<uint32_t>(std::clamp<int64_t>(units, 0, BcdFrequency::kMaxUnits)));
+
+    // CTCSS 123.0 Hz upwards, skipping every other tone between 130 and 160 Hz.
+    unsigned t = static_cast<unsigned>(position % 20);
+    if (t == 8 || t == 10 || t == 12 || t == 14)
+        --t;
+    tone.setIndex(t + 20);
+    tone.setNonStandard(false);
+    tone.setType(position >= rules.toneOffFrom ? ToneCode::kTypeNone : ToneCode::kTypeCtcss);
+    setTones(tone);
+    setField(rec, CR::spacing, 0);
+    setField(rec, CR::power, 2);
+    rec[CR::kFlagsByte] = position == kMaxCount - 1 ? uint8_t{1u << CR::kFlagAutoStartScan} : 0;
+    return rec;
+}
+
+Channel::Channel(ChannelBook& book) : ListRecord(kSize), book_(book) {
+    const auto& cat = catalogue();
+    auto rec = defaultRecord(book.channels().size(), identity().radioType, cat.lowerLimit(),
+                             cat.upperLimit());
+    std::copy(rec.begin(), rec.end(), bytes().begin());
+}
+
+uint32_t Channel::rxFrequency() const {
+    return getField(bytes(), CR::rxFrequency);
+}
+uint32_t Channel::txFrequency() const {
+    return getField(bytes(), CR::txFrequency);
+}
+ToneCode Channel::rxTone() const {
+    return readTone(bytes(), CR::rxTone);
+}
+ToneCode Channel::txTone() const {
+    return readTone(bytes(), CR::txTone);
+}
+int Channel::personalityIndexInRecord() const {
+    return static_cast<int>(getField(bytes(), CR::personalityIndex));
+}
+bool Channel::flag(int bit) const {
+    return bit >= 0 && bit < 8 && ((record()[CR::kFlagsByte] >> bit) & 1u);
+}
+
+ChannelFields Channel::toFields() {
+    auto rec = bytes();
+    const Language& lang = language();
+    ChannelFields f;
+    f.spacingText = lang.listLabel(TextId::ChannelSpacings, int(getField(rec, CR::spacing)));
+    f.powerText = lang.listLabel(TextId::PowerLevels, int(getField(rec, CR::power)));
+    f.rxTypeText = lang.listLabel(TextId::RxToneTypes, int(rxTone().type()));
+    f.txTypeText = lang.listLabel(TextId::TxToneTypes, int(txTone().type()));
+    f.rxFrequency = rxFrequency();
+    f.txFrequency = txFrequency();
+    decodeTone(rec, CR::rxTone, f.rxCtcssText, f.rxDcsText);
+    decodeTone(rec, CR::txTone, f.txCtcssText, f.txDcsText);
+    f.rxStepCode =
+        f.rxFrequency == BcdFrequency::kNone ? StepCode::kNone : uint8_t(getField(rec, CR::rxStep));
+    f.txStepCode =
+        f.txFrequency == BcdFrequency::kNone ? StepCode::kNone : uint8_t(getField(rec, CR::txStep));
+    f.alias = alias_;
+    readFlags(f);
+    return f;
+}
+
+void Channel::fromFields(const ChannelFields& f) {
+    auto rec = bytes();
+    setField(rec, CR::spacing, codeOf(TextId::ChannelSpacings, f.spacingText));
+    setField(rec, CR::power, codeOf(TextId::PowerLevels, f.powerText));
+    ToneCode rx = rxTone(), tx = txTone();
+    rx.setType(codeOf(TextId::RxToneTypes, f.rxTypeText));
+    tx.setType(codeOf(TextId::TxToneTypes, f.txTypeText));
+    setField(rec, CR::rxTone, rx.word);
+    setField(rec, CR::txTone, tx.word);
+
+    uint32_t rxFreq = f.rxFrequency, txFreq = f.txFrequency;
+    if (rxFreq == BcdFrequency::kNone)
+        txFreq = BcdFrequency::kNone;
+    // Each set frequency is kept inside the model's range (when the range is known).
+    int lower = catalogue().lowerLimit(), upper = catalogue().upperLimit();
+    if (lower < upper) {
+        uint32_t lo = BcdFrequency::fromMHz(lower), hi = BcdFrequency::fromMHz(upper);
+        if (rxFreq != BcdFrequency::kNone)
+            rxFreq = std::clamp(rxFreq, lo, hi);
+        if (txFreq != BcdFrequency::kNone)
+            txFreq = std::clamp(txFreq, lo, hi);
+    }
+    setField(rec, CR::rxFrequency, rxFreq);
+    setField(rec, CR::txFrequency, txFreq);
+
+    encodeTone(rec, CR::rxTone, f.rxCtcssText, f.rxDcsText);
+    encodeTone(rec, CR::txTone, f.txCtcssText, f.txDcsText);
+    setStep(rec, CR::rxStep, rxFreq, f.rxStepCode);
+    setStep(rec, CR::txStep, txFreq, f.txStepCode);
+    alias_ = f.alias;
+    setValid(rxFreq != BcdFrequency::kNone);
+}
+
+void Channel::readFlags(ChannelFields& f) const {
+    for (int bit = 1; bit < 8; ++bit)
+        f.flags[size_t(bit)] = flag(bit) ? 1 : 0;
+    f.personalityIndex = personalityIndexInRecord();
+}
+
+void Channel::writeFlags(const ChannelFields& f) {
+    setField(bytes(), CR::personalityIndex, static_cast<uint32_t>(f.personalityIndex));
+    uint8_t& b = record()[CR::kFlagsByte];
+    for (int bit = 1; bit <= 6; ++bit) {
+        uint8_t mask = uint8_t(1u << bit);
+        b = f.flags[size_t(bit)] ? uint8_t(b | mask) : uint8_t(b & ~mask);
+    }
+}
+
+void Channel::resolvePersonality() {
+    const auto& list = book_.personalities();
+    size_t index = static_cast<size_t>(personalityIndexInRecord());
+    personalityId_ = index < list.size() && list[index].isValid() ? list[index].id() : 0;
+}
+
+void Channel::followPersonality() {
+    const auto& list = book_.personalities();
+    if (personalityId_ == 0)
+        return;
+    if (auto* p = list.findById(personalityId_))
+        setField(bytes(), CR::personalityIndex, static_cast<uint32_t>(list.indexOf(p)));
+}
+
+int Channel::number() const {
+    return book_.channels().indexOf(this) + 1;
+}
+
+void Channel::validate(const ImageChange& context) {
+    if (context.kind != ChangeKind::Validation)
+        return;
+    if (book_.validPersonality(personalityId_))
+        return;
+    const Language& lang = language();
+    InvalidEntry entry;
+    entry.column1 = lang.text(TextId::PersonalityListLabel);
+    entry.column2 = lang.text(TextId::ChannelCaption) +
+                    formatText(" - %u : ", {std::to_string(number())}) +
+                    lang.text(TextId::ChannelMiscPage);
+    entry.messageId = kPersonalityControl;
+    entry.controlId = kPersonalityControl;
+    entry.key = logKey();
+    InvalidEntryLog::instance().add(entry);
+}
+
+void Channel::withdraw() {
+    InvalidEntryLog::instance().remove(logKey());
+}
 
 }  // namespace mq

@@ -56,7 +56,53 @@
     X(BaseBandLevels8, 7405)
 
 #define MQ_TEXT_IDS_CHANNELS(X)                                                         \
-    X(PowerLevels, 3663)
+    X(TxAdmits, 2321)                                                                   \
+    X(TxTimeouts, 2325)                                                                 \
+    X(TotPreAlerts, 2327)                                                               \
+    X(TotRekeys, 2329)                                                                  \
+    X(TotResets, 2331)                                                                  \
+    X(RxOptionalSignalling, 2402)                                                       \
+    X(TxOptionalSignalling, 2407)                                                       \
+    X(DecodeConditions, 2413)                                                           \
+    X(ChannelCaption, 3655)                                                             \
+    X(ChannelBasicPage, 3656)                                                           \
+    X(ChannelMiscPage, 3657)                                                            \
+    X(ChannelSpacings, 3661)                                                            \
+    X(PowerLevels, 3663)                                                                \
+    X(RxToneTypes, 3668)                                                                \
+    X(TxToneTypes, 3677)                                                                \
+    X(PersonalityListLabel, 3702)                                                       \
+    X(ScanConfigPage, 3800)                                                             \
+    X(ScanCaption, 3801)                                                                \
+    X(ScanChannelPage, 3803)                                                            \
+    X(ToneScanModes, 3830)                                                              \
+    X(SignallingScanModes, 3832)                                                        \
+    X(Priority1Modes, 3834)                                                             \
+    X(Priority1ChannelLabel, 3835)                                                      \
+    X(Priority2Modes, 3839)                                                             \
+    X(Priority2ChannelLabel, 3840)                                                      \
+    X(SweepTimes, 3844)                                                                 \
+    X(ScanTxModes, 3846)                                                                \
+    X(HangTimes, 3848)                                                                  \
+    X(DesignatedChannelLabel, 3849)                                                     \
+    X(SignallingHoldTimes, 3852)                                                        \
+    X(ScanMember1, 3905)                                                                \
+    X(ScanMember2, 3906)                                                                \
+    X(ScanMember3, 3907)                                                                \
+    X(ScanMember4, 3908)                                                                \
+    X(ScanMember5, 3909)                                                                \
+    X(ScanMember6, 3910)                                                                \
+    X(ScanMember7, 3911)                                                                \
+    X(ScanMember8, 3912)                                                                \
+    X(ScanMember9, 3913)                                                                \
+    X(ScanMember10, 3914)                                                               \
+    X(ScanMember11, 3915)                                                               \
+    X(ScanMember12, 3916)                                                               \
+    X(ScanMember13, 3917)                                                               \
+    X(ScanMember14, 3918)                                                               \
+    X(ScanMember15, 3919)                                                               \
+    X(ScanMember16, 3920)                                                               \
+    X(ScanEntryCounts, 3943)
 
 #define MQ_TEXT_IDS_SIGNALLING(X)
 
