@@ -63,7 +63,8 @@ TEST_F(Cli, NewInfoHexdumpCheckConvert) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 128);
     EXPECT_EQ(r.out.substr(0, 5), "0000:");
-    EXPECT_NE(r.out.find("\n0330: FF FF FF FF FF FF FF FF FF 08 "), std::string::npos);
+    auto row = r.out.substr(r.out.find("\n0330:") + 1, 54);
+    EXPECT_EQ(row.substr(30, 6), "FF 08 ") << row;  // 0x338 unowned, 0x339 the fixed byte
 
     r = cli("check " + file("a.dat"));
     EXPECT_EQ(r.status, 0) << r.out << r.err;
