@@ -33,7 +33,8 @@
 
 #define MQ_MESSAGE_IDS_CHANNELS(X)
 
-#define MQ_MESSAGE_IDS_SIGNALLING(X)
+#define MQ_MESSAGE_IDS_SIGNALLING(X)                                                    \
+    X(VoxKeyNeedsVox, 1179)                   /* a side key set to the VOX function while VOX is off */
 
 #define MQ_MESSAGE_IDS_UI(X)
 
@@ -104,7 +105,133 @@
     X(ScanMember16, 3920)                                                               \
     X(ScanEntryCounts, 3943)
 
-#define MQ_TEXT_IDS_SIGNALLING(X)
+#define MQ_TEXT_IDS_SIGNALLING(X)                                                       \
+    X(CheckedText, 20)                        /* reports: a check box that is on */     \
+    X(UncheckedText, 21)                      /* reports: a check box that is off */    \
+    X(RadioInfoTitle, 1109)                                                             \
+    X(RadioInfoModelLabel, 1110)                                                        \
+    X(RadioInfoRangeLabel, 1112)                                                        \
+    X(RadioInfoSerialLabel, 1114)                                                       \
+    X(RadioInfoFirmwareLabel, 1116)                                                     \
+    X(RadioInfoSignallingLabel, 1118)                                                   \
+    X(RadioInfoDateLabel, 1120)                                                         \
+    X(MiscTitle, 1400)                                                                  \
+    X(CtcssTailRevertLabel, 1401)                                                       \
+    X(CtcssTailRevertOptions, 1402)                                                     \
+    X(SquelchLevelLabel, 1403)                                                          \
+    X(SquelchLevels, 1404)                                                              \
+    X(SquelchLevelsNarrow, 1405)              /* narrow-grid radio types */             \
+    X(BatterySaveDelayLabel, 1411)                                                      \
+    X(BatterySaveDelays, 1412)                                                          \
+    X(BatterySaveModeLabel, 1413)                                                       \
+    X(BatterySaveModes, 1414)                                                           \
+    X(PowerLed, 1415)                                                                   \
+    X(ScanLed, 1416)                                                                    \
+    X(ChannelPlay, 1417)                                                                \
+    X(ChannelChangeBeep, 1418)                                                          \
+    X(VoxTitle, 4420)                                                                   \
+    X(VoxInhibitOnReceive, 4427)                                                        \
+    X(VoxProceedTone, 4428)                                                             \
+    X(VoxGainLabel, 4429)                                                               \
+    X(VoxGainLevels, 4430)                                                              \
+    X(VoxDelayLabel, 4431)                                                              \
+    X(VoxDelays, 4432)                                                                  \
+    X(VoxGainLevelsNarrow, 4440)              /* narrow-grid radio types */             \
+    X(ModeTitle, 4650)                                                                  \
+    X(FactoryCloneMode, 4658)                                                           \
+    X(PanelTestMode, 4660)                                                              \
+    X(CloneMode, 4661)                                                                  \
+    X(DestinationMode, 4662)                                                            \
+    X(SoftwareUpdateMode, 4663)                                                         \
+    X(FactorySignallingTypes, 4848)                                                     \
+    X(FactoryBandFlags, 4850)                                                           \
+    X(FactoryLanguages, 4856)                                                           \
+    X(VolumeTitle, 4900)                                                                \
+    X(MinVolumeLabel, 4903)                                                             \
+    X(MinVolumes, 4904)                                                                 \
+    X(MaxVolumeLabel, 4905)                                                             \
+    X(MaxVolumes, 4906)                                                                 \
+    X(AlertToneVolumeLabel, 4907)                                                       \
+    X(AlertToneVolumes, 4908)                                                           \
+    X(AlarmVolumeLabel, 4909)                                                           \
+    X(AlarmVolumes, 4910)                                                               \
+    X(PowerOnToneVolumeLabel, 4911)                                                     \
+    X(PowerOnToneVolumes, 4912)                                                         \
+    X(KeyToneVolumeLabel, 4913)                                                         \
+    X(KeyToneVolumes, 4914)                                                             \
+    X(SideToneVolumeLabel, 4915)                                                        \
+    X(SideToneVolumes, 4916)                                                            \
+    X(WarningToneVolumeLabel, 4917)                                                     \
+    X(WarningToneVolumes, 4918)                                                         \
+    X(LoneWorkerToneVolumeLabel, 4919)                                                  \
+    X(LoneWorkerToneVolumes, 4920)                                                      \
+    X(DtmfTitle, 5300)                                                                  \
+    X(DtmfBasicTab, 5301)                                                               \
+    X(DtmfAdvancedTab, 5302)                                                            \
+    X(DtmfIdLabel, 5303)                                                                \
+    X(DtmfPttIdTypeLabel, 5307)                                                         \
+    X(DtmfPttIdTypes, 5308)                                                             \
+    X(DtmfSideTone, 5309)                                                               \
+    X(DtmfShortBeep, 5310)                                                              \
+    X(DtmfTransmitTone, 5311)                                                           \
+    X(DtmfPretimeLabel, 5342)                                                           \
+    X(DtmfPretimes, 5343)                                                               \
+    X(DtmfDigitDurationLabel, 5348)                                                     \
+    X(DtmfDigitDurations, 5349)                                                         \
+    X(DtmfDigitIntervalLabel, 5350)                                                     \
+    X(DtmfDigitIntervals, 5351)                                                         \
+    X(MicrophoneTitle, 6500)                                                            \
+    X(MicGainInternalLabel, 6501)                                                       \
+    X(MicGainsInternal, 6502)                                                           \
+    X(MicGainExternalLabel, 6503)                                                       \
+    X(MicGainsExternal, 6504)                                                           \
+    X(KeysTitle, 6601)                                                                  \
+    X(KeyFunctions, 6605)                     /* the choices of every key list */       \
+    X(TopKeyShortLabel, 6607)                                                           \
+    X(TopKeyLongLabel, 6609)                                                            \
+    X(SideKey1ShortLabel, 6613)                                                         \
+    X(SideKey1LongLabel, 6615)                                                          \
+    X(SideKey2ShortLabel, 6619)                                                         \
+    X(SideKey2LongLabel, 6621)                                                          \
+    X(EmergencyTitle, 7300)                   /* also the caption of its log entries */ \
+    X(EmergencyLongPressLabel, 7306)                                                    \
+    X(EmergencyLongPress, 7307)               /* numeric mapping */                     \
+    X(EmergencyRevertLabel, 7309)                                                       \
+    X(EmergencyRevertFirst, 7310)             /* first entry of the revert channel list */\
+    X(EmergencySendModeLabel, 7311)                                                     \
+    X(EmergencySendModes, 7312)                                                         \
+    X(EmergencyIdTypeLabel, 7313)                                                       \
+    X(EmergencyIdTypes, 7314)                                                           \
+    X(EmergencySystemLabel, 7317)                                                       \
+    X(EmergencyIdLabel, 7319)                                                           \
+    X(EmergencyImpoliteLabel, 7321)                                                     \
+    X(EmergencyImpoliteTimes, 7322)                                                     \
+    X(EmergencyPoliteLabel, 7323)                                                       \
+    X(EmergencyPoliteTimes, 7324)                                                       \
+    X(EmergencyAlarmModeLabel, 7325)                                                    \
+    X(EmergencyAlarmModes, 7326)                                                        \
+    X(EmergencyAlarmDurationLabel, 7327)                                                \
+    X(EmergencyAlarmDuration, 7328)           /* numeric mapping */                     \
+    X(EmergencyAlarmCyclesModeLabel, 7330)                                              \
+    X(EmergencyAlarmCyclesModes, 7331)                                                  \
+    X(EmergencyAlarmCyclesLabel, 7332)                                                  \
+    X(EmergencyAlarmCycles, 7333)             /* numeric mapping */                     \
+    X(EmergencyVoiceCyclesModeLabel, 7335)                                              \
+    X(EmergencyVoiceCyclesModes, 7336)                                                  \
+    X(EmergencyVoiceCyclesLabel, 7337)                                                  \
+    X(EmergencyVoiceCycles, 7338)             /* numeric mapping */                     \
+    X(EmergencySquelchModeLabel, 7340)                                                  \
+    X(EmergencySquelchModes, 7341)                                                      \
+    X(EmergencyTxDurationLabel, 7342)                                                   \
+    X(EmergencyTxDuration, 7343)              /* numeric mapping */                     \
+    X(EmergencyRxDurationLabel, 7345)                                                   \
+    X(EmergencyRxDuration, 7346)              /* numeric mapping */                     \
+    X(EmergencyBackgroundTone, 7348)                                                    \
+    X(EmergencyPowerSwitch, 7349)                                                       \
+    X(EmergencySecret, 7350)                                                            \
+    X(EmergencyIdTypeDtmf, 7358)              /* the ID type texts the store recognises */\
+    X(EmergencyIdTypeFourHex, 7359)                                                     \
+    X(EmergencyIdTypeSixDigit, 7360)
 
 #define MQ_TEXT_IDS_UI(X)
 
