@@ -2,8 +2,10 @@
 
 namespace mq {
 
+static_assert(validLayout(VolumeData::kLayout, VolumeData::kSize));
+
 VolumeData::VolumeData() : Section(kAddress, kSize) { VolumeData::setDefaults(); }
 
-void VolumeData::setDefaults() { Section::setDefaults(); }
+void VolumeData::setDefaults() { applyDefaults(bytes(), kLayout); }
 
 }  // namespace mq

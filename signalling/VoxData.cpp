@@ -1,9 +1,16 @@
 #include "signalling/VoxData.h"
 
+#include "signalling/RadioTypeTraits.h"
+
 namespace mq {
+
+static_assert(validLayout(VoxData::kLayout, VoxData::kSize));
 
 VoxData::VoxData() : Section(kAddress, kSize) { VoxData::setDefaults(); }
 
-void VoxData::setDefaults() { Section::setDefaults(); }
+void VoxData::setDefaults() {
+    applyDefaults(bytes(), kLayout);
+    setField(bytes(), kGainLevel, currentRadioWideTraits().voxGain);
+}
 
 }  // namespace mq

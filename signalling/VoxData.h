@@ -1,7 +1,12 @@
 #pragma once
 // VOX settings (0x117-0x118).
 
+#include <array>
+
+#include "core/ImageChange.h"
 #include "core/Record.h"
+#include "core/TextIds.h"
+#include "signalling/ControlFields.h"
 
 namespace mq {
 
@@ -10,8 +15,28 @@ public:
     static constexpr uint16_t kAddress = 0x117;
     static constexpr size_t kSize = 2;
 
+    static constexpr Field kInhibitOnReceive = bits("inhibitOnReceive", 0, 0, 1, 1);
+    static constexpr Field kGainLevel = bits("gainLevel", 0, 1, 3);  // per radio type; 0 = off
+    static constexpr Field kProceedTone = bits("proceedTone", 0, 4, 1, 1);
+    static constexpr Field kDelay = u8("delayTime", 1, 15);
+    static constexpr std::array<Field, 4> kLayout{kInhibitOnReceive, kGainLevel, kProceedTone,
+                                                  kDelay};
+
+    static constexpr std::array<ControlField, 4> kControls{
+        checkControl(TextId::VoxInhibitOnReceive, kInhibitOnReceive),
+        listControl(TextId::VoxGainLevels, kGainLevel, TextId::VoxGainLevelsNarrow),
+        checkControl(TextId::VoxProceedTone, kProceedTone),
+        listControl(TextId::VoxDelays, kDelay)};
+
     VoxData();
     void setDefaults() override;
+
+    int gainLevel() const { return static_cast<int>(getField(bytes(), kGainLevel)); }
+    // The notice a gain change sends, for the key section (kind 1140, the level as key).
+    ImageChange gainChange() const { return ImageChange::ofKind(ChangeKind::VoxGainChanged, gainLevel()); }
+
+    void load(TextForm& form) const { loadControls(bytes(), kControls, form); }
+    void store(const TextForm& form) { storeControls(bytes(), kControls, form); }
 };
 
 }  // namespace mq

@@ -19,6 +19,7 @@ RadioImage& RadioImage::instance() {
 RadioImage::RadioImage()
     : dtmfSystems_([] { return std::make_unique<DTMFSystemData>(); }), emergency_(book_) {
     image_.fill(0xFF);
+    emergency_.attachDtmfSystems(&dtmfSystems_);
 }
 
 RadioImage::~RadioImage() {
