@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Radio link benchmark: reads and writes a simulated radio paced like a real 9600 baud 8N2
+# line with a 2 ms turnaround, and compares each wall time with the wire's lower bound for
+# the frames that were actually exchanged:
+#   bytes on the wire x 11 / 9600 s  +  one turnaround per reply
+#   + the protocol's fixed pauses (50 ms after opening the port, 10 ms before each write).
+# Also reports the client's CPU time. Targets: wall time within 5 % of the bound, client CPU
+# under 5 % of the wall time.
+#
+#   bench/radio-link.sh            uses the release build in build/ (made by ./mq build)
+#   BUILD_DIR=/path bench/radio-link.sh
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BUILD_DIR:-$here/build}"
+if [ -z "${BUILD_DIR:-}" ]; then
+    "$here/mq" build >/dev/null
+fi
+cli="$build/bin/mqcps-cli"
+sim="$build/bin/mqradio-sim"
+baud=9600
+turnaround=2
+
+work="$(mktemp -d)"
+simpid=""
+cleanup() {
+    [ -n "$simpid" ] && kill "$simpid" 2>/dev/null && wait "$simpid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$cli" init-home "$work/home" >/dev/null
+"$cli" --home "$work/home" new --type MQ-370 --range 400-470 -o "$work/a.dat" >/dev/null
+
+# run NAME CLI-ARGS...: one transfer against a fresh simulator; prints the figures.
+run() {
+    local name="$1"; shift
+    "$sim" --link "$work/radio0" --image "$work/a.dat" --line-rate "$baud" \
+        --turnaround "$turnaround" --log >/dev/null 2>"$work/$name.frames" &
+    simpid=$!
+    for _ in $(seq 50); do [ -e "$work/radio0" ] && break; sleep 0.05; done
+    local TIMEFORMAT='%R %U %S'
+    { time "$cli" --home "$work/home" "$@" >/dev/null 2>"$work/$name.err"; } 2>"$work/$name.time" || {
+        echo "$name failed:" >&2; cat "$work/$name.err" >&2; exit 1; }
+    kill "$simpid"; wait "$simpid" 2>/dev/null || true; simpid=""
+    awk -v name="$name" -v baud="$baud" -v turn="$turnaround" -v t="$(cat "$work/$name.time")" '
+        /^[<>]/ { bytes += NF - 1 }
+        /^</    { replies++ }
+        /^> 02 45 61/ { writes++ }
+        END {
+            split(t, f, " ")
+            bound = bytes * 11 / baud + replies * turn / 1000 + 0.050 + writes * 0.010
+            wall = f[1]; cpu = f[2] + f[3]
+            printf "%-5s frames %4d  bytes %5d  bound %6.3f s  wall %6.3f s (%+5.1f %%)  client CPU %5.3f s (%4.1f %% of wall)\n",
+                   name, replies, bytes, bound, wall, (wall / bound - 1) * 100, cpu, cpu / wall * 100
+        }' "$work/$name.frames"
+}
+
+run read read --port "$work/radio0" -o "$work/b.dat"
+run write write "$work/b.dat" --port "$work/radio0"
