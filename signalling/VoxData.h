@@ -32,7 +32,8 @@ public:
     void setDefaults() override;
 
     int gainLevel() const { return static_cast<int>(getField(bytes(), kGainLevel)); }
-    // The notice a gain change sends, for the key section (kind 1140, the level as key).
+    // The notice a gain change sends (kind 1140, the level as key). Announce it with the
+    // validate-each pass on: that is how the key section hears of it.
     ImageChange gainChange() const { return ImageChange::ofKind(ChangeKind::VoxGainChanged, gainLevel()); }
 
     void load(TextForm& form) const { loadControls(bytes(), kControls, form); }
