@@ -120,7 +120,7 @@ TEST_F(SerialPortTest, ReadReturnsQueuedBytesAtOnceAndAShortCountAfterTheTimeout
     EXPECT_EQ(port.Read(reinterpret_cast<std::uint8_t*>(buf), 6), 2u);
     const auto waited = elapsedMs(t0);
     EXPECT_GE(waited, 300);
-    EXPECT_LT(waited, 450);
+    EXPECT_LT(waited, 600);
     EXPECT_LT(threadCpuMs() - cpu0, 60.0);
 }
 

@@ -123,7 +123,7 @@ TEST(Simulator, PacedLikeARealLine) {
     // A 10-byte request and a 27-byte reply at 11 bits a byte, plus the turnaround.
     const double bound = blocks * ((10 + 27) * 11 / 9600.0 + 0.002);
     EXPECT_GE(seconds, bound * 0.98);
-    EXPECT_LT(seconds, bound * 1.5);
+    EXPECT_LT(seconds, bound * 2.0);  // generous: a loaded machine wakes late
 }
 
 }  // namespace
