@@ -36,7 +36,9 @@
 #define MQ_MESSAGE_IDS_SIGNALLING(X)                                                    \
     X(VoxKeyNeedsVox, 1179)                   /* a side key set to the VOX function while VOX is off */
 
-#define MQ_MESSAGE_IDS_UI(X)
+#define MQ_MESSAGE_IDS_UI(X)                                                    \
+    X(PortPane, 2231)                                                               \
+    X(NotYetAvailable, 2232)
 
 #define MQ_TEXT_IDS_CORE(X)                                                             \
     X(AppTitle, 128)                                                                    \
@@ -233,7 +235,92 @@
     X(EmergencyIdTypeFourHex, 7359)                                                     \
     X(EmergencyIdTypeSixDigit, 7360)
 
-#define MQ_TEXT_IDS_UI(X)
+#define MQ_TEXT_IDS_UI(X)                                                       \
+    X(ButtonOk, 1)                                                                  \
+    X(ButtonCancel, 2)                                                              \
+    X(ButtonHelp, 9)                                                                \
+    X(AboutTitle, 100)                                                              \
+    X(AboutText, 101)                                                               \
+    X(LogBarCaption, 910)                                                           \
+    X(LogColumnWhere, 911)                                                          \
+    X(LogColumnWhat, 912)                                                           \
+    X(LanguageDialog, 1037)                                                         \
+    X(LanguageLabel, 1038)                                                          \
+    X(PortDialog, 1040)                                                             \
+    X(FileModelLabel, 1045)                                                         \
+    X(FileRangeLabel, 1046)                                                         \
+    X(FileFirmwareLabel, 1047)                                                      \
+    X(FileNoteLabel, 1048)                                                          \
+    X(BarNumber, 1050)                                                              \
+    X(BarPrint, 1051)                                                               \
+    X(BarHelp, 1052)                                                                \
+    X(BarClose, 1053)                                                               \
+    X(BarSwitchView, 1060)                                                          \
+    X(BarFirst, 1061)                                                               \
+    X(BarPrevious, 1062)                                                            \
+    X(BarNext, 1063)                                                                \
+    X(BarLast, 1064)                                                                \
+    X(BarAdd, 1065)                                                                 \
+    X(BarDelete, 1066)                                                              \
+    X(ModelInfoDialog, 1070)                                                        \
+    X(ModelInfoModelLabel, 1073)                                                    \
+    X(ModelInfoRangeLabel, 1074)                                                    \
+    X(ModelInfoSignallingLabel, 1075)                                               \
+    X(MenuFile, 32790)                                                              \
+    X(MenuModel, 32791)                                                             \
+    X(MenuEdit, 32792)                                                              \
+    X(MenuProgram, 32793)                                                           \
+    X(MenuLanguage, 32794)                                                          \
+    X(MenuView, 32795)                                                              \
+    X(MenuWindow, 32796)                                                            \
+    X(MenuHelp, 32797)                                                              \
+    X(CmdNew, 57600)                                                                \
+    X(CmdOpen, 57601)                                                               \
+    X(CmdSave, 57603)                                                               \
+    X(CmdSaveAs, 57604)                                                             \
+    X(CmdPrint, 57607)                                                              \
+    X(CmdPrintPreview, 57609)                                                       \
+    X(CmdPrintSetup, 57606)                                                         \
+    X(CmdExit, 57665)                                                               \
+    X(CmdModelInformation, 32771)                                                   \
+    X(CmdCommunicationPort, 32772)                                                  \
+    X(CmdReadFromRadio, 32773)                                                      \
+    X(CmdWriteToRadio, 32774)                                                       \
+    X(CmdAdjustment, 32697)                                                         \
+    X(CmdBaseBand, 32696)                                                           \
+    X(CmdFactoryMode, 32698)                                                        \
+    X(CmdWriteTuneData, 32699)                                                      \
+    X(CmdMemoryUpdate, 32776)                                                       \
+    X(CmdLanguage, 32777)                                                           \
+    X(CmdTreeBar, 32778)                                                            \
+    X(CmdInvalidView, 32906)                                                        \
+    X(CmdTabView, 32700)                                                            \
+    X(CmdToolbar, 59392)                                                            \
+    X(CmdStatusBar, 59393)                                                          \
+    X(CmdCascade, 57650)                                                            \
+    X(CmdTile, 57651)                                                               \
+    X(CmdArrangeIcons, 57649)                                                       \
+    X(CmdCloseAll, 32779)                                                           \
+    X(CmdCloseOthers, 32904)                                                        \
+    X(CmdHelpTopics, 57667)                                                         \
+    X(CmdAbout, 57664)                                                              \
+    X(TreeRadioInformation, 32800)                                                  \
+    X(TreeRadioSettings, 32801)                                                     \
+    X(TreeKeys, 32802)                                                              \
+    X(TreeMiscellaneous, 32803)                                                     \
+    X(TreeVolume, 32805)                                                            \
+    X(TreeVox, 32809)                                                               \
+    X(TreeMode, 32815)                                                              \
+    X(TreeChannels, 32821)                                                          \
+    X(TreeChannel, 32822)                                                           \
+    X(TreePersonalities, 32823)                                                     \
+    X(TreePersonality, 32824)                                                       \
+    X(TreeDtmfSystem, 32854)                                                        \
+    X(TreeScanList, 32884)                                                          \
+    X(TreeEmergency, 32885)                                                         \
+    X(TreeEmbedded, 32886)                                                          \
+    X(TreeTestFrequencies, 32887)                                                   \
+    X(TreeMemoryWatch, 32888)
 
 #define MQ_MODEL_TEXT_IDS(X)                                                            \
     X(TypeMQ370, 510)                                                                   \

@@ -69,6 +69,8 @@ public:
     bool confirmExit(FileChooser& chooser);
 
     const std::filesystem::path& path() const { return path_; }
+    // The image no longer belongs to its file (it was read from a radio).
+    void detachFromFile() { path_.clear(); }
     const std::optional<CodeplugHeader>& lastHeader() const { return lastHeader_; }
     RecentFileList& recentFiles() { return recent_; }
     bool firstNewPending() const { return firstNew_; }

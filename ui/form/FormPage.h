@@ -52,6 +52,9 @@ public:
     virtual void voxGainChanged() {}
     // Position request after opening: element number and command code (6 = go to).
     virtual void position(int /*number*/, int /*command*/) {}
+    // A navigation command of the bar: 0 first, 1 previous, 2 next, 3 last, 4 add, 5 delete,
+    // 6 go to `number` (1-based).
+    virtual void navigate(int /*command*/, int /*number*/) {}
     // The bar's view-switch button.
     virtual void switchView() {}
     // The bar's print button.

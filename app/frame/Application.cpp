@@ -1,0 +1,155 @@
+#include "app/frame/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplashScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "app/frame/MainFrame.h"
+#include "app/pages/FrameTables.h"
+#include "app/pages/ViewRadio.h"
+#include "core/ModelCatalogue.h"
+#include "core/ProgramDir.h"
+#include "core/Settings.h"
+#include "core/image/RadioImage.h"
+#include "ui/qt/FormWidget.h"
+#include "ui/qt/HelpWindow.h"
+
+namespace mq::app {
+
+using ui::qs;
+
+StartOptions parseArguments(const QStringList& args) {
+    StartOptions o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= args.size()) {
+                o.error = a.toStdString() + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--no-splash") {
+            o.splash = false;
+        } else if (a == "--home") {
+            if (auto v = value()) o.home = v->toStdString();
+        } else if (a == "--grab") {
+            if (auto v = value()) o.grabDir = v->toStdString();
+            o.splash = false;
+        } else if (a == "--open") {
+            if (auto v = value()) o.openFile = v->toStdString();
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (!a.startsWith('-') && !o.openFile) {
+            o.openFile = a.toStdString();  // a file given the usual way
+        } else {
+            o.error = "unknown option " + a.toStdString();
+        }
+    }
+    return o;
+}
+
+void registerEditors() {
+    auto& r = ui::ViewRegistry::instance();
+    r.add(Cmd::RadioInformation, "CViewRadio",
+          [] { return std::make_unique<CViewRadio>(RadioImage::instance()); });
+}
+
+namespace {
+
+// F1 anywhere: the help topic numbered by the id of the control that has the focus (its
+// object name is "c<id>"), else the default topic.
+void installContextHelp(QWidget* window) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    f1->setContext(Qt::ApplicationShortcut);
+    QObject::connect(f1, &QShortcut::activated, window, [] {
+        int id = 0;
+        for (QWidget* w = QApplication::focusWidget(); w && !id; w = w->parentWidget())
+            if (w->objectName().startsWith('c')) id = w->objectName().mid(1).toInt();
+        if (!ui::HelpWindow::instance().showTopic(id)) ui::HelpWindow::instance().showTopic(0);
+    });
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    int written = 0;
+    auto shoot = [&](const std::string& name) {
+        settle();
+        auto file = dir / (name + ".png");
+        if (frame.grab().save(qs(file.string()), "PNG")) {
+            ++written;
+            std::printf("%s\n", file.string().c_str());
+        }
+    };
+    shoot("main");
+    for (const auto& row : viewTable()) {
+        if (!ui::ViewRegistry::instance().find(row.commandId)) continue;
+        auto* node = frame.findNode(row.commandId);
+        QString caption = node ? node->text(0) : QString::number(row.commandId);
+        if (!frame.openEditor(row.commandId, caption)) continue;
+        if (node) frame.tree()->setCurrentItem(node);
+        shoot("editor-" + std::to_string(row.commandId));
+    }
+    return written;
+}
+
+int runApplication(QApplication& app, const StartOptions& options) {
+    // Settings, recent files (with the document), language, context help, main frame.
+    auto& s = settings();
+    s.open(resolveProgramDir(options.home));
+    catalogue().attach(s.modelCataloguePath(), nullptr);
+    s.selectLanguage(s.languageIndexSetting());
+    catalogue().loadRanges();
+    registerEditors();
+
+    CMainFrame frame;
+    installContextHelp(&frame);
+    frame.start();
+
+    if (options.openFile) frame.document().open(*options.openFile);
+
+    int status = 0;
+    if (options.grabDir) {
+        frame.resize(1280, 800);
+        frame.show();
+        int n = grabScreens(frame, *options.grabDir);
+        status = n > 0 ? 0 : 1;
+        frame.closeAllEditors();
+        s.save();
+        return status;
+    }
+
+    std::unique_ptr<QSplashScreen> splash;
+    auto picture = s.programDir() / (s.languageIndex() != 0 ? "splash_S.jpg" : "splash_E.jpg");
+    QPixmap pixmap(qs(picture.string()));
+    if (options.splash && !pixmap.isNull()) {
+        splash = std::make_unique<QSplashScreen>(pixmap, Qt::WindowStaysOnTopHint);
+        splash->show();
+        QTimer::singleShot(1500, &frame, [&] {
+            frame.showMaximized();
+            splash->raise();
+            QTimer::singleShot(2500, &frame, [&] { splash->close(); });
+        });
+    } else {
+        frame.showMaximized();
+    }
+    status = app.exec();
+    s.save();
+    return status;
+}
+
+}  // namespace mq::app

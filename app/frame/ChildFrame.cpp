@@ -1,0 +1,130 @@
+#include "app/frame/ChildFrame.h"
+
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/Settings.h"
+#include "ui/qt/FormWidget.h"
+
+namespace mq::app {
+
+using ui::qs;
+
+CChildFrame::CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWidget* parent)
+    : QWidget(parent), commandId_(commandId), page_(std::move(page)) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    auto* barRow = new QHBoxLayout;
+    barRow->setSpacing(2);
+    outer->addLayout(barRow);
+
+    barRow->addWidget(addButton(kClose, QStyle::SP_DialogCloseButton, "Close"));
+    barRow->addWidget(addButton(kPrint, QStyle::SP_FileDialogDetailedView, "Print"));
+    barRow->addWidget(addButton(kHelp, QStyle::SP_MessageBoxQuestion, "Help"));
+    barRow->addSpacing(12);
+    number_ = new QLineEdit(this);
+    number_->setObjectName("c1050");
+    number_->setValidator(new QIntValidator(1, 999, number_));
+    number_->setFixedWidth(48);
+    barRow->addWidget(number_);
+    barRow->addWidget(addButton(kFirst, QStyle::SP_MediaSkipBackward, "First"));
+    barRow->addWidget(addButton(kPrevious, QStyle::SP_MediaSeekBackward, "Previous"));
+    barRow->addWidget(addButton(kNext, QStyle::SP_MediaSeekForward, "Next"));
+    barRow->addWidget(addButton(kLast, QStyle::SP_MediaSkipForward, "Last"));
+    barRow->addWidget(addButton(kAdd, QStyle::SP_FileDialogNewFolder, "Add"));
+    barRow->addWidget(addButton(kDelete, QStyle::SP_TrashIcon, "Delete"));
+    barRow->addWidget(addButton(kSwitch, QStyle::SP_FileDialogListView, "Switch View"));
+    barRow->addStretch();
+
+    connect(bar_[kClose], &QToolButton::clicked, this, &CChildFrame::closeRequested);
+    connect(bar_[kPrint], &QToolButton::clicked, this, [this] { page_->print(); });
+    connect(bar_[kHelp], &QToolButton::clicked, this,
+            [this] { emit helpRequested(page_->helpTopic()); });
+    connect(bar_[kSwitch], &QToolButton::clicked, this, [this] { page_->switchView(); });
+    const int commands[] = {kFirst, kPrevious, kNext, kLast, kAdd, kDelete};
+    for (int i = 0; i < 6; ++i)
+        connect(bar_[commands[i]], &QToolButton::clicked, this, [this, i] { navigate(i); });
+    connect(number_, &QLineEdit::returnPressed, this, [this] {
+        bool ok = false;
+        int n = number_->text().toInt(&ok);
+        if (ok) page_->navigate(6, n);
+    });
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    formWidget_ = new ui::FormWidget(page_->form(), scroll);
+    scroll->setWidget(formWidget_);
+    outer->addWidget(scroll, 1);
+    connect(formWidget_, &ui::FormWidget::helpRequested, this,
+            [this](int id) { emit helpRequested(id ? id : page_->helpTopic()); });
+    relabelBar();
+}
+
+CChildFrame::~CChildFrame() {
+    // The form widget observes the page's form: remove it before the page goes.
+    delete formWidget_;
+    formWidget_ = nullptr;
+}
+
+QToolButton* CChildFrame::addButton(int id, int standardIcon, const char* fallback) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString("c%1").arg(id));
+    b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
+    b->setToolTip(fallback);
+    b->setAutoRaise(true);
+    bar_[id] = b;
+    return b;
+}
+
+void CChildFrame::relabelBar() {
+    for (auto& [id, b] : bar_) {
+        auto text = language().text(id);
+        if (!text.empty()) b->setToolTip(qs(text));
+    }
+    if (auto t = language().text(kNumber); !t.empty()) number_->setToolTip(qs(t));
+}
+
+QToolButton* CChildFrame::barButton(int id) const {
+    auto it = bar_.find(id);
+    return it == bar_.end() ? nullptr : it->second;
+}
+
+QString CChildFrame::numberText() const { return number_->text(); }
+
+void CChildFrame::navigate(int command) {
+    bool ok = false;
+    int n = number_->text().toInt(&ok);
+    page_->navigate(command, ok ? n : 0);
+}
+
+void CChildFrame::setButtonState(int shown, int code) {
+    const int nav[] = {kFirst, kPrevious, kNext, kLast, kAdd, kDelete};
+    if (shown == 0) {
+        navShown_ = false;
+        for (int id : nav) bar_[id]->hide();
+        number_->hide();
+        if (code == 1 || code == 2) bar_[kPrint]->hide();
+        if (code == 2) bar_[kHelp]->hide();
+        return;
+    }
+    navShown_ = true;
+    for (int id : nav) bar_[id]->show();
+    number_->show();
+    buttons_ = ui::applyButtonState(buttons_, code);
+    bar_[kFirst]->setEnabled(buttons_.firstPrevious);
+    bar_[kPrevious]->setEnabled(buttons_.firstPrevious);
+    bar_[kNext]->setEnabled(buttons_.nextLast);
+    bar_[kLast]->setEnabled(buttons_.nextLast);
+    bar_[kAdd]->setEnabled(buttons_.add);
+    bar_[kDelete]->setEnabled(buttons_.remove);
+}
+
+void CChildFrame::setItemPosition(int number, int) { number_->setText(QString::number(number)); }
+
+}  // namespace mq::app

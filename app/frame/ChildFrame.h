@@ -1,0 +1,64 @@
+#pragma once
+// An editor window: a bar (close, print, help, the element number and the navigation
+// buttons first, previous, next, last, add, delete and the view switch) above the editor
+// page's form.
+
+#include <QWidget>
+#include <memory>
+
+#include "ui/form/FormPage.h"
+#include "ui/form/Navigation.h"
+
+class QLineEdit;
+class QToolButton;
+
+namespace mq::ui {
+class FormWidget;
+}
+
+namespace mq::app {
+
+class CChildFrame : public QWidget {
+    Q_OBJECT
+public:
+    // Bar controls.
+    static constexpr int kNumber = 1050, kPrint = 1051, kHelp = 1052, kClose = 1053,
+                         kSwitch = 1060, kFirst = 1061, kPrevious = 1062, kNext = 1063,
+                         kLast = 1064, kAdd = 1065, kDelete = 1066;
+
+    CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    int commandId() const { return commandId_; }
+    ui::FormPage& page() { return *page_; }
+    ui::FormWidget& formWidget() { return *formWidget_; }
+
+    // The button-state message: shown = 0 hides the navigation buttons and the number field
+    // (code 1 also print, code 2 print and help); shown = 1 shows them and applies the code.
+    void setButtonState(int shown, int code);
+    // The item-position message: the element number shown in the bar.
+    void setItemPosition(int number, int position);
+    ui::NavButtons buttons() const { return buttons_; }
+    bool navigationShown() const { return navShown_; }
+    QToolButton* barButton(int id) const;
+    QString numberText() const;
+    void relabelBar();
+
+signals:
+    void closeRequested();
+    void helpRequested(int topic);
+
+private:
+    QToolButton* addButton(int id, int standardIcon, const char* fallback);
+    void navigate(int command);
+
+    int commandId_;
+    std::unique_ptr<ui::FormPage> page_;
+    ui::FormWidget* formWidget_ = nullptr;
+    QLineEdit* number_ = nullptr;
+    std::map<int, QToolButton*> bar_;
+    ui::NavButtons buttons_;
+    bool navShown_ = true;
+};
+
+}  // namespace mq::app

@@ -1,0 +1,57 @@
+#pragma once
+// The dialogs of the main frame: any form page with OK and Cancel, the port dialog, About,
+// and the codeplug file dialog with its preview panel.
+
+#include <QFileDialog>
+#include <filesystem>
+#include <optional>
+
+#include "app/document/CKVNDoc.h"
+#include "core/file/CodeplugFile.h"
+#include "ui/form/FormPage.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace mq::app {
+
+// Shows a page in a modal dialog with OK, Cancel (and Help when the page names a topic);
+// runs initialUpdate first. True on OK.
+bool runFormDialog(ui::FormPage& page, QWidget* parent);
+// The Communication Port dialog: the chosen port, or -1 when cancelled.
+int runPortDialog(QWidget* parent, int rememberedPort);
+void runAboutDialog(QWidget* parent);
+
+// The file dialog with a preview panel of the codeplug header: model, range, firmware and
+// note. Opening: the panel follows the selected file and the note is read-only. Saving: the
+// panel shows the header to be written and the note is typed by the user.
+class CDlgFile : public QFileDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Open, Save };
+    CDlgFile(Mode mode, QWidget* parent);
+
+    void showHeader(const CodeplugHeader& header);
+    void showFile(const QString& path);
+    void clearPanel();
+    QString note() const;
+    QString field(int labelId) const;
+
+    static std::optional<std::filesystem::path> chooseOpen(QWidget* parent);
+    static std::optional<SaveChoice> chooseSave(QWidget* parent,
+                                                const std::filesystem::path& proposed,
+                                                const CodeplugHeader& header);
+
+private:
+    Mode mode_;
+    QLineEdit* model_;
+    QLineEdit* range_;
+    QLineEdit* firmware_;
+    QPlainTextEdit* note_;
+};
+
+// "Codeplug Files (*.dat)|*.dat|All Files (*.*)|*.*||" as Qt name filters.
+QStringList codeplugNameFilters(const std::string& filterText);
+
+}  // namespace mq::app

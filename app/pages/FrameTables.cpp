@@ -1,0 +1,145 @@
+#include "app/pages/FrameTables.h"
+
+#include <algorithm>
+
+namespace mq::app {
+
+const std::vector<ViewRow>& viewTable() {
+    static const std::vector<ViewRow> table = {
+        {32800, "CViewRadio"},      {32802, "CViewBtnKey"},      {32803, "CViewMis"},
+        {32805, "CViewVolume"},     {32809, "CViewVox"},         {32815, "CViewMode"},
+        {32822, "CViewChannel"},    {32824, "CViewPersonality"}, {32854, "CViewDTMFSystem"},
+        {32884, "CViewScan"},       {32885, "CViewEmergency"},   {32886, "CViewEmbedded"},
+        {32887, "CViewTestFreq"},   {32888, "CDataWatchView"},   {32895, "CViewChannelList"},
+    };
+    return table;
+}
+
+const ViewRow* findView(int commandId) {
+    const auto& t = viewTable();
+    auto it = std::find_if(t.begin(), t.end(),
+                           [&](const ViewRow& r) { return r.commandId == commandId; });
+    return it == t.end() ? nullptr : &*it;
+}
+
+int editorCommandOf(int commandId) {
+    if (commandId == Cmd::ChannelGroup) return Cmd::Channel;
+    if (commandId == Cmd::PersonalityGroup) return Cmd::Personality;
+    return commandId;
+}
+
+std::vector<TreeRow> treeTable(ServiceLevel level) {
+    std::vector<TreeRow> rows = {
+        {32800, 0, 32800, 0},
+        {0, 0, 0, -1},
+        {32801, 0, 32801, 1},
+        {32802, 1, 32802, 0},
+        {32803, 1, 32803, 0},
+        {32805, 1, 32805, 0},
+        {32809, 1, 32809, 0},
+        {32815, 1, 32815, 0},
+        {0, 0, 0, -1},
+        {32821, 0, 32821, 0},
+        {32822, 1, 0, 0},
+        {32823, 0, 32823, 0},
+        {32824, 1, 0, 0},
+        {0, 0, 0, -1},
+        {32854, 0, 32854, 0},
+        {32884, 0, 32884, 0},
+        {0, 0, 0, -1},
+        {32886, 0, 32886, 0},
+        {0, 0, 0, -1},
+        {32887, 0, 32887, 0},
+        {0, 0, 0, -1},
+        {32888, 0, 32888, 0},
+    };
+    // The memory watch, its tree node and its Edit menu entry exist at the full level only.
+    if (level != ServiceLevel::Full) rows.resize(rows.size() - 2);
+    return rows;
+}
+
+std::vector<EditMenuEntry> editMenu(const std::vector<TreeRow>& rows) {
+    std::vector<EditMenuEntry> top;
+    EditMenuEntry* sub = nullptr;
+    for (const auto& r : rows) {
+        auto& into = sub ? sub->children : top;
+        if (r.menuLevel == -1) {
+            if (sub)
+                sub = nullptr;  // the separator closes the sub-menu
+            else
+                top.push_back({EditMenuEntry::Kind::Separator, 0, {}});
+        } else if (r.menuLevel > 0) {
+            top.push_back({EditMenuEntry::Kind::SubMenu, r.menuId, {}});
+            sub = &top.back();
+        } else if (r.menuId != 0) {
+            into.push_back({EditMenuEntry::Kind::Item, r.menuId, {}});
+        }
+    }
+    return top;
+}
+
+std::vector<Menu> mainMenu(ServiceLevel level) {
+    std::vector<Menu> menus = {
+        {"&File",
+         {{Cmd::New, "&New", "Ctrl+N"},
+          {Cmd::Open, "&Open...", "Ctrl+O"},
+          {Cmd::Save, "&Save", "Ctrl+S"},
+          {Cmd::SaveAs, "Save &As...", ""},
+          {0, "", ""},
+          {Cmd::Print, "&Print...", "Ctrl+P"},
+          {Cmd::PrintPreview, "Print Pre&view", ""},
+          {Cmd::PrintSetup, "P&rint Setup...", ""},
+          {0, "", ""},
+          {Cmd::RecentFile1, "Recent File", ""},
+          {0, "", ""},
+          {Cmd::Exit, "E&xit", ""}}},
+        {"&Model", {{Cmd::ModelInformation, "&Model Information", ""}}},
+        {"&Edit", {}, true},
+        {"&Program",
+         {{Cmd::CommunicationPort, "&Communication Port", ""},
+          {0, "", ""},
+          {Cmd::ReadFromRadio, "&Read from Radio", "Ctrl+R"},
+          {Cmd::WriteToRadio, "&Write to Radio", "Ctrl+W"},
+          {0, "", ""},
+          {Cmd::Adjustment, "Adjustment", ""},
+          {Cmd::BaseBand, "Base Band", ""},
+          {0, "", ""},
+          {Cmd::FactoryMode, "Factory Mode", ""},
+          {0, "", ""},
+          {Cmd::WriteTuneData, "Write Tune Data", ""},
+          {0, "", ""},
+          {Cmd::MemoryUpdate, "&Memory Update", ""}}},
+        {"&Language", {{Cmd::Language, "&Language", ""}}},
+        {"&View",
+         {{Cmd::Toolbar, "&Toolbar", ""},
+          {Cmd::StatusBar, "&Status Bar", ""},
+          {Cmd::TreeBar, "T&ree Bar", ""},
+          {Cmd::InvalidView, "Invalid View", ""},
+          {Cmd::TabView, "Tab &View", ""}}},
+        {"&Window",
+         {{Cmd::Cascade, "&Cascade", ""},
+          {Cmd::Tile, "&Tile", ""},
+          {Cmd::ArrangeIcons, "&Arrange Icons", ""},
+          {Cmd::CloseAll, "Close All &Windows", ""},
+          {Cmd::CloseOthers, "Close All, &But This", ""}}},
+        {"&Help", {{Cmd::HelpTopics, "&Help Topics", ""}, {Cmd::About, "&About...", ""}}},
+    };
+    auto removeWithSeparatorBefore = [](std::vector<MenuEntry>& e, int id) {
+        for (size_t i = 0; i < e.size(); ++i) {
+            if (e[i].id != id) continue;
+            size_t from = (i > 0 && e[i - 1].id == 0) ? i - 1 : i;
+            e.erase(e.begin() + static_cast<long>(from), e.begin() + static_cast<long>(i) + 1);
+            return;
+        }
+    };
+    auto& program = menus[3].entries;
+    if (level != ServiceLevel::Full) removeWithSeparatorBefore(program, Cmd::MemoryUpdate);
+    if (level == ServiceLevel::Normal) {
+        removeWithSeparatorBefore(program, Cmd::WriteTuneData);
+        removeWithSeparatorBefore(program, Cmd::FactoryMode);
+        std::erase_if(program, [](const MenuEntry& e) { return e.id == Cmd::BaseBand; });
+    }
+    return menus;
+}
+
+}  // namespace mq::app

@@ -1,0 +1,238 @@
+// The desktop main frame on the offscreen platform: start-up and New, Exit, the editor
+// windows, the tree's counters, the invalid-entry log, the service levels' menus, and a read
+// and a write through the progress dialog against the simulated radio.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/frame/Application.h"
+#include "app/frame/ChildFrame.h"
+#include "app/frame/MainFrame.h"
+#include "app/frame/ProgressDialog.h"
+#include "app/pages/FrameTables.h"
+#include "core/InvalidEntryLog.h"
+#include "core/Settings.h"
+#include "core/TextIds.h"
+#include "core/image/RadioImage.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "tests/support/TempHome.h"
+#include "tests/ui/QtTestApp.h"
+#include "tools/mqradio-sim/RadioSimulator.h"
+#include "ui/qt/FormWidget.h"
+
+namespace mq::app {
+namespace {
+
+// A second editor, so that switching between windows can be seen.
+class DummyPage : public ui::FormPage {
+public:
+    DummyPage() : FormPage("CViewMis") { form().add(1, ui::ControlKind::Label, "dummy"); }
+};
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::qtApp();
+        registerEditors();
+        ui::ViewRegistry::instance().add(32803, "CViewMis", [] { return std::make_unique<DummyPage>(); });
+        InvalidEntryLog::instance().clear();
+    }
+    std::unique_ptr<CMainFrame> makeFrame() {
+        FrameOptions o;
+        o.prompt = &prompt;
+        o.recentStore = home.file("recent.ini");
+        o.makeProtocol = makeProtocol;
+        auto f = std::make_unique<CMainFrame>(std::move(o));
+        f->start();
+        return f;
+    }
+    test::TempHome home;
+    test::ScriptedPrompt prompt;
+    std::function<std::unique_ptr<RadioProtocol>()> makeProtocol;
+};
+
+TEST_F(MainFrameTest, StartsWithoutAskingAndAsksOnTheSecondNew) {
+    auto frame = makeFrame();
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(ui::us(frame->windowTitle()), language().text(TextId::AppTitle));
+    EXPECT_EQ(frame->tree()->currentItem()->data(0, Qt::UserRole).toInt(), 32800);
+
+    // No keeps the document and the log.
+    auto& image = RadioImage::instance();
+    image.channels().remove(0);
+    size_t channels = image.channels().size();
+    InvalidEntryLog::instance().add({"Channel 1", "Receive", MessageId::InvalidEntries, 42, 0});
+    prompt.answers = {Answer::No};
+    frame->command(Cmd::New);
+    EXPECT_EQ(prompt.ids(), (std::vector<int>{MessageId::NewDocumentQuestion}));
+    EXPECT_EQ(image.channels().size(), channels);
+    EXPECT_EQ(frame->invalidLogList()->topLevelItemCount(), 1);
+
+    // Yes replaces both.
+    prompt.answers = {Answer::Yes};
+    frame->command(Cmd::New);
+    EXPECT_EQ(image.channels().size(), channels + 1);
+    EXPECT_EQ(frame->invalidLogList()->topLevelItemCount(), 0);
+}
+
+TEST_F(MainFrameTest, ExitAsksAndCancelKeepsRunning) {
+    auto frame = makeFrame();
+    frame->show();
+    prompt.answers = {Answer::Cancel};
+    frame->command(Cmd::Exit);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(prompt.ids(), (std::vector<int>{MessageId::SaveBeforeExit}));
+    prompt.answers = {Answer::No};
+    frame->command(Cmd::Exit);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(MainFrameTest, OpeningAnOpenEditorActivatesIt) {
+    auto frame = makeFrame();
+    frame->show();
+    auto* radio = frame->openEditor(32800, QString("Radio Information"));
+    ASSERT_TRUE(radio);
+    auto* misc = frame->openEditor(32803, QString("Miscellaneous"));
+    ASSERT_TRUE(misc);
+    EXPECT_EQ(frame->activeEditor(), misc);
+    EXPECT_EQ(frame->openEditor(32800, QString("Radio Information")), radio);
+    EXPECT_EQ(frame->activeEditor(), radio);
+    EXPECT_EQ(frame->openEditors().size(), 2u);
+    EXPECT_FALSE(frame->openEditor(32801, QString("group without editor")));
+    EXPECT_FALSE(radio->navigationShown());  // not a numbered editor: (0, 0)
+
+    // The radio information view shows the block's texts, read-only.
+    const auto& f = radio->page().form();
+    EXPECT_EQ(f[1111].text, RadioImage::instance().radioInfo().modelName());
+    EXPECT_TRUE(f[1121].readOnly);
+
+    frame->command(Cmd::CloseAll);
+    EXPECT_TRUE(frame->openEditors().empty());
+}
+
+TEST_F(MainFrameTest, ChannelNodesFollowTheUnpackedList) {
+    auto frame = makeFrame();
+    auto& image = RadioImage::instance();
+    EXPECT_EQ(frame->nodesWithId(Cmd::Channel).size(), image.channels().size());
+    while (image.channels().size() > 3) image.channels().remove(image.channels().size() - 1);
+    image.pack();
+    image.unpack();
+    frame->refreshMainFrame();
+    auto nodes = frame->nodesWithId(Cmd::Channel);
+    ASSERT_EQ(nodes.size(), 3u);
+    EXPECT_EQ(ui::us(nodes[2]->text(0)), ui::withoutTrailingNumber(language().text(32822)) + "3");
+    EXPECT_EQ(nodes[2]->parent(), frame->findNode(Cmd::ChannelGroup));
+}
+
+TEST_F(MainFrameTest, SuppressedValidationEntriesStayOutOfTheLog) {
+    auto frame = makeFrame();
+    identity().radioType = "MQ-470";
+    language().setRadioType("MQ-470");  // number 1076 is 1 for this type
+    InvalidEntryLog::instance().add({"Radio", "Signalling", 1076, 7, 0});
+    EXPECT_EQ(frame->invalidLogList()->topLevelItemCount(), 0);
+    InvalidEntryLog::instance().add({"Radio", "Receive", MessageId::InvalidEntries, 8, 0});
+    EXPECT_EQ(frame->invalidLogList()->topLevelItemCount(), 1);
+    EXPECT_TRUE(frame->invalidLogBar()->isHidden());
+    frame->command(Cmd::InvalidView);
+    EXPECT_FALSE(frame->invalidLogBar()->isHidden());
+}
+
+TEST_F(MainFrameTest, ServiceLevelsDecideMenusAndTree) {
+    struct Case {
+        int level;
+        bool factory, full;
+    } cases[] = {{0, false, false}, {kServiceCodeFactory, true, false}, {kServiceCodeFull, true, true}};
+    for (const auto& c : cases) {
+        IniFile::writeString(settings().settingsPath(), "User Mode", "Level", std::to_string(c.level));
+        auto frame = makeFrame();
+        EXPECT_TRUE(frame->action(Cmd::Adjustment)) << c.level;
+        for (int id : {Cmd::BaseBand, Cmd::FactoryMode, Cmd::WriteTuneData})
+            EXPECT_EQ(frame->action(id) != nullptr, c.factory) << c.level << " " << id;
+        EXPECT_EQ(frame->action(Cmd::MemoryUpdate) != nullptr, c.full) << c.level;
+        EXPECT_EQ(frame->action(Cmd::MemoryWatch) != nullptr, c.full) << c.level;
+        EXPECT_EQ(frame->findNode(Cmd::MemoryWatch) != nullptr, c.full) << c.level;
+        EXPECT_FALSE(frame->command(c.full ? 0 : Cmd::MemoryUpdate));
+    }
+}
+
+// Presses OK in the progress dialog once it is up and keeps what its bar showed.
+void pressOkWhenShown(std::vector<int>* shown) {
+    QTimer::singleShot(0, [shown] {
+        auto* d = qobject_cast<CProgressDialog*>(QApplication::activeModalWidget());
+        if (!d) return pressOkWhenShown(shown);
+        QObject::connect(d, &CProgressDialog::finishedTransfer, [d, shown] { *shown = d->history(); });
+        d->okButton()->click();
+    });
+}
+
+TEST_F(MainFrameTest, ReadsAndWritesTheSimulatedRadioThroughTheProgressDialog) {
+    sim::RadioConfig radio;
+    auto& image = RadioImage::instance();
+    {
+        // The radio holds the default codeplug with its own serial number.
+        auto frame = makeFrame();
+        image.radioInfo().setSerialNumber("SIM-0001");
+        image.pack();
+        radio.memory = image.image();
+    }
+    sim::RadioSimulator simulator(radio, {});
+    ASSERT_TRUE(simulator.open());
+    simulator.start();
+    makeProtocol = [&] {
+        auto p = std::make_unique<RadioProtocol>();
+        p->setPortMap(PortMap::singleDevice(simulator.devicePath()));
+        return p;
+    };
+    prompt.shown.clear();
+    prompt.answers.clear();
+    auto frame = makeFrame();
+    frame->show();
+    frame->openEditor(32800, QString("Radio Information"));
+    while (image.channels().size() > 3) image.channels().remove(image.channels().size() - 1);
+    frame->refreshCounters();
+    ASSERT_EQ(frame->nodesWithId(Cmd::Channel).size(), 3u);
+
+    std::vector<int> bar;
+    pressOkWhenShown(&bar);
+    frame->command(Cmd::ReadFromRadio);
+    EXPECT_EQ(prompt.ids(), (std::vector<int>{MessageId::ReadDone}));
+    ASSERT_EQ(bar.size(), 128u);  // one report per block, rising to 100
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+    EXPECT_EQ(bar.back(), 100);
+    EXPECT_EQ(frame->nodesWithId(Cmd::Channel).size(), 16u);
+    EXPECT_TRUE(frame->openEditors().empty());  // closed before the records changed
+    EXPECT_EQ(image.radioInfo().serialNumber(), "SIM-0001");
+    EXPECT_TRUE(frame->document().path().empty());
+
+    // Write it back with a new serial number; the open radio view shows the new date.
+    image.radioInfo().setSerialNumber("SIM-0002");
+    auto* view = frame->openEditor(32800, QString("Radio Information"));
+    ASSERT_TRUE(view);
+    prompt.shown.clear();
+    pressOkWhenShown(&bar);
+    frame->command(Cmd::WriteToRadio);
+    EXPECT_EQ(prompt.ids(), (std::vector<int>{MessageId::WriteDone}));
+    for (const auto& e : InvalidEntryLog::instance().entries())
+        ADD_FAILURE() << e.column1 << " / " << e.column2 << " " << e.messageId;
+    EXPECT_EQ(bar.size(), 82u);  // normal level: the two outer ranges
+    EXPECT_EQ(bar.back(), 100);
+    auto memory = simulator.memory();
+    // The serial number lives in the information block, which the write leaves alone; the
+    // channels and the date are written.
+    EXPECT_EQ(std::string(memory.begin() + 0x10 + 56, memory.begin() + 0x10 + 64), "SIM-0001");
+    EXPECT_TRUE(std::equal(memory.begin() + 0x580, memory.end(), image.image().begin() + 0x580));
+    EXPECT_TRUE(std::equal(memory.begin() + 0x20, memory.begin() + 0x28, image.image().begin() + 0x20));
+    EXPECT_EQ(ui::us(qobject_cast<QWidget*>(view->formWidget().widgetFor(1121))->property("text").toString()),
+              image.radioInfo().lastProgrammedText());
+    simulator.stop();
+}
+
+}  // namespace
+}  // namespace mq::app
