@@ -163,7 +163,9 @@ bool Language::load(const std::filesystem::path& path) {
 std::string Language::message(int n) const {
     std::string m = doc_.readString("Setting", languageKey(1, n), "");
     auto pos = m.find("\\n", 1);
-    if (pos != std::string::npos) m.replace(pos, 2, "\n");
+    // Built anew rather than with replace(), which GCC 12's -O2 flags with a false
+    // overlap warning.
+    if (pos != std::string::npos) m = m.substr(0, pos) + '\n' + m.substr(pos + 2);
     return m;
 }
 

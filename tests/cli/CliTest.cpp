@@ -81,6 +81,26 @@ TEST_F(Cli, NewInfoHexdumpCheckConvert) {
     EXPECT_EQ(a.substr(119), b.substr(119));
 }
 
+TEST_F(Cli, DumpShowsTheDecodedCodeplug) {
+    ASSERT_EQ(cli("new --type MQ-370 --range 400-470 -o " + file("a.dat")).status, 0);
+    auto r = cli("dump " + file("a.dat"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  1   yes    400.32500 400.32500 CTCSS 123.0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  16  yes    407.82500"), std::string::npos);
+    EXPECT_NE(r.out.find("12345678"), std::string::npos) << "the DTMF ID";
+
+    r = cli("dump --json " + file("a.dat"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.front(), '{');
+    size_t inUse = 0;
+    for (size_t at = r.out.find("\"inUse\": \"yes\""); at != std::string::npos;
+         at = r.out.find("\"inUse\": \"yes\"", at + 1))
+        ++inUse;
+    EXPECT_EQ(inUse, 16u);
+    EXPECT_NE(r.out.find("\"rxFrequency\": \"400.32500\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"radioType\": \"MQ-370\""), std::string::npos);
+}
+
 TEST_F(Cli, RefusalsAndFailuresHaveTheirExitStatus) {
     EXPECT_EQ(cli("new --type XY-1 --range 400-470 -o " + file("x.dat")).status, 1);
     EXPECT_EQ(cli("new --type MQ-370 --range 100-200 -o " + file("x.dat")).status, 1);
