@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -48,6 +49,14 @@ QString captionText(int id, const char* fallback = "") {
     size_t start = text.find_first_not_of('\\');
     text = start == std::string::npos ? std::string{} : text.substr(start);
     return text.empty() ? QString::fromUtf8(fallback) : qs(text);
+}
+
+// A menu caption without its access key, for titles: "T&ree Bar" -> "Tree Bar",
+// "树形栏(&R)" -> "树形栏".
+QString plainCaption(QString caption) {
+    static const QRegularExpression accessKey("\\(&.\\)");
+    caption.remove(accessKey);
+    return caption.remove('&');
 }
 
 int nodeId(const QTreeWidgetItem* item) { return item ? item->data(0, kNodeIdRole).toInt() : 0; }
@@ -274,7 +283,7 @@ void CMainFrame::buildMenus() {
     toolBar_->addSeparator();
     tool(Cmd::HelpTopics, QStyle::SP_MessageBoxQuestion);
 
-    treeDock_->setWindowTitle(captionText(Cmd::TreeBar, "Tree Bar").remove('&'));
+    treeDock_->setWindowTitle(plainCaption(captionText(Cmd::TreeBar, "Tree Bar")));
     logDock_->setWindowTitle(captionText(TextId::LogBarCaption, "Invalid View"));
     changeDock_->setWindowTitle(captionText(TextId::LogBarCaption, "Invalid View"));
     logList_->setHeaderLabels({captionText(TextId::LogColumnWhere, "Where"),

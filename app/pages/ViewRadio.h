@@ -20,7 +20,7 @@ public:
     explicit CViewRadio(RadioImage& image);
     void initialUpdate() override;
     void refresh() override;
-    int helpTopic() const override { return kDialogId; }
+    int helpTopic() const override { return 32800; }  // the help page on editing
 
 private:
     RadioImage& image_;

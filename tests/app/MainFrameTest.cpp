@@ -75,6 +75,16 @@ TEST_F(MainFrameTest, StartsWithoutAskingAndAsksOnTheSecondNew) {
     EXPECT_EQ(image.channels().size(), channels);
     EXPECT_EQ(frame->invalidLogList()->topLevelItemCount(), 1);
 
+    // Switching the language relabels title, menus and tree at once, and back.
+    frame->applyLanguage(1);
+    EXPECT_EQ(ui::us(frame->windowTitle()), language().text(TextId::AppTitle));
+    EXPECT_EQ(settings().languageName(), "中文");
+    EXPECT_EQ(ui::us(frame->action(Cmd::Open)->text()), "打开(&O)...");
+    EXPECT_EQ(ui::us(frame->findNode(32800)->text(0)), "对讲机信息");
+    frame->applyLanguage(0);
+    EXPECT_EQ(ui::us(frame->action(Cmd::Open)->text()), "&Open...");
+    EXPECT_TRUE(prompt.shown.size() == 1);  // the switch asks nothing
+
     // Yes replaces both.
     prompt.answers = {Answer::Yes};
     frame->command(Cmd::New);

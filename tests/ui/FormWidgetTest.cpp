@@ -11,7 +11,10 @@
 #include <QTest>
 
 #include "tests/ui/QtTestApp.h"
+#include "core/Settings.h"
+#include "tests/support/TempHome.h"
 #include "ui/qt/FormWidget.h"
+#include "ui/qt/HelpWindow.h"
 
 namespace mq::ui {
 namespace {
@@ -84,6 +87,30 @@ TEST(FormWidget, BindsModelAndWidgetsBothWays) {
     EXPECT_TRUE(contains("12:5"));  // EditFinished
     EXPECT_TRUE(contains("15:3"));  // Clicked
     EXPECT_TRUE(contains("14:2"));  // SelectionChanged
+}
+
+}  // namespace
+}  // namespace mq::ui
+
+namespace mq::ui {
+namespace {
+
+TEST(HelpWindow, ShowsTheTopicOrFallsBackToTheDefaultTopic) {
+    test::qtApp();
+    test::TempHome home;
+    settings().helpFile = "mqcps_E.chm";
+    auto& help = HelpWindow::instance();
+    EXPECT_TRUE(help.showTopic(32773));
+    EXPECT_TRUE(help.currentPage().endsWith("help/mqcps_E/32773.html"));
+    EXPECT_FALSE(help.showTopic(4711));
+    EXPECT_TRUE(help.currentPage().endsWith("help/mqcps_E/index.html"));
+    help.hide();
+
+    // Every page exists in both languages.
+    std::filesystem::path source = MQ_SOURCE_DATA_DIR;
+    for (const auto& page : std::filesystem::directory_iterator(source / "help" / "mqcps_E"))
+        EXPECT_TRUE(std::filesystem::exists(source / "help" / "mqcps_S" / page.path().filename()))
+            << page.path().filename();
 }
 
 }  // namespace
