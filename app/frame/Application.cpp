@@ -11,7 +11,11 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "app/frame/Dialogs.h"
 #include "app/frame/MainFrame.h"
+#include "app/frame/ProgressDialog.h"
+#include "app/pages/DialogPages.h"
+#include "core/file/CodeplugLoader.h"
 #include "app/pages/FrameTables.h"
 #include "app/pages/ViewRadio.h"
 #include "core/ModelCatalogue.h"
@@ -65,14 +69,19 @@ void registerEditors() {
 namespace {
 
 // F1 anywhere: the help topic numbered by the id of the control that has the focus (its
-// object name is "c<id>"), else the default topic.
+// object name is "c<id>", or its property "helpTopic" as on the editor tree), else the
+// default topic.
 void installContextHelp(QWidget* window) {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
     f1->setContext(Qt::ApplicationShortcut);
     QObject::connect(f1, &QShortcut::activated, window, [] {
         int id = 0;
-        for (QWidget* w = QApplication::focusWidget(); w && !id; w = w->parentWidget())
-            if (w->objectName().startsWith('c')) id = w->objectName().mid(1).toInt();
+        for (QWidget* w = QApplication::focusWidget(); w && !id; w = w->parentWidget()) {
+            if (auto topic = w->property("helpTopic"); topic.isValid())
+                id = topic.toInt();
+            else if (w->objectName().startsWith('c'))
+                id = w->objectName().mid(1).toInt();
+        }
         if (!ui::HelpWindow::instance().showTopic(id)) ui::HelpWindow::instance().showTopic(0);
     });
 }
@@ -103,6 +112,56 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
         if (!frame.openEditor(row.commandId, caption)) continue;
         if (node) frame.tree()->setCurrentItem(node);
         shoot("editor-" + std::to_string(row.commandId));
+    }
+    frame.closeAllEditors();
+
+    // The dialogs, each on its own.
+    auto shootWidget = [&](QWidget& w, const std::string& name) {
+        w.show();
+        settle();
+        auto file = dir / (name + ".png");
+        if (w.grab().save(qs(file.string()), "PNG")) {
+            ++written;
+            std::printf("%s\n", file.string().c_str());
+        }
+        w.hide();
+    };
+    {
+        ModelInfoPage page;
+        CFormDialog d(page, page.helpTopic(), &frame);
+        shootWidget(d, "dialog-model");
+    }
+    {
+        LanguagePage page;
+        CFormDialog d(page, page.helpTopic(), &frame);
+        shootWidget(d, "dialog-language");
+    }
+    {
+        auto page = makePortPage(identity().comPort);
+        CFormDialog d(*page, page->helpTopic(), &frame);
+        shootWidget(d, "dialog-port");
+    }
+    {
+        std::unique_ptr<QDialog> d(makeAboutDialog(&frame));
+        shootWidget(*d, "dialog-about");
+    }
+    {
+        CDlgFile d(CDlgFile::Mode::Open, &frame);
+        auto sample = defaultSetPath(settings().programDir(), identity().radioType, identity().rangeText);
+        d.setDirectory(qs(settings().programDir().string()));
+        d.selectFile(qs(sample.string()));
+        d.show();
+        d.showFile(qs(sample.string()));
+        shootWidget(d, "dialog-open");
+    }
+    {
+        CProgressDialog d(CProgressDialog::Mode::Read, frame, RadioImage::instance(), {}, &frame);
+        shootWidget(d, "dialog-read");
+    }
+    {
+        auto& help = ui::HelpWindow::instance();
+        help.showTopic(0);
+        shootWidget(help, "help");
     }
     return written;
 }

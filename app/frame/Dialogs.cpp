@@ -46,70 +46,77 @@ QDialogButtonBox* okCancel(QDialog* dialog, int helpTopic) {
 
 }  // namespace
 
-bool runFormDialog(ui::FormPage& page, QWidget* parent) {
+CFormDialog::CFormDialog(ui::FormPage& page, int helpTopic, QWidget* parent) : QDialog(parent) {
     page.initialUpdate();
-    QDialog dialog(parent);
-    dialog.setObjectName(qs(page.className()));
-    dialog.setWindowTitle(qs(page.form().title()).remove('&'));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* form = new ui::FormWidget(page.form(), &dialog);
-    QObject::connect(form, &ui::FormWidget::helpRequested, &dialog, [&page](int id) {
-        if (!ui::HelpWindow::instance().showTopic(id) && page.helpTopic())
-            ui::HelpWindow::instance().showTopic(page.helpTopic());
+    setObjectName(qs(page.className()));
+    setWindowTitle(qs(page.form().title()).remove('&'));
+    auto* layout = new QVBoxLayout(this);
+    form_ = new ui::FormWidget(page.form(), this);
+    QObject::connect(form_, &ui::FormWidget::helpRequested, this, [helpTopic](int id) {
+        if (!ui::HelpWindow::instance().showTopic(id)) ui::HelpWindow::instance().showTopic(helpTopic);
     });
-    layout->addWidget(form);
-    layout->addWidget(okCancel(&dialog, page.helpTopic()));
-    bool ok = dialog.exec() == QDialog::Accepted;
-    delete form;  // stops observing the page's form before the page may go
-    return ok;
+    layout->addWidget(form_);
+    layout->addWidget(okCancel(this, helpTopic));
+}
+
+CFormDialog::~CFormDialog() {
+    delete form_;  // stops observing the page's form before the page may go
+}
+
+bool runFormDialog(ui::FormPage& page, QWidget* parent) {
+    CFormDialog dialog(page, page.helpTopic(), parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<ui::FormPage> makePortPage(int rememberedPort) {
+    auto ports = PortMap::fromSettings(settings().settingsPath());
+    auto page = std::make_unique<PortPage>(
+        rememberedPort, [ports](int n) { return ports.devicePath(n); },
+        [ports](int n) {
+            auto path = ports.devicePath(n);
+            if (path.empty()) return false;
+            SerialPort probe;
+            bool ok = probe.Open(path) == 1;
+            probe.Close();
+            return ok;
+        });
+    return page;
 }
 
 int runPortDialog(QWidget* parent, int rememberedPort) {
-    auto ports = PortMap::fromSettings(settings().settingsPath());
-    PortPage page([&](int n) { return ports.devicePath(n); },
-                  [&](int n) {
-                      auto path = ports.devicePath(n);
-                      if (path.empty()) return false;
-                      SerialPort probe;
-                      bool ok = probe.Open(path) == 1;
-                      probe.Close();
-                      return ok;
-                  });
-    page.initialUpdate();
-    page.select(rememberedPort);
-    QDialog dialog(parent);
-    dialog.setObjectName("CDlgPort");
-    dialog.setWindowTitle(qs(page.form().title()).remove('&'));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* form = new ui::FormWidget(page.form(), &dialog);
-    layout->addWidget(form);
-    layout->addWidget(okCancel(&dialog, PortPage::kDialogId));
-    int result = dialog.exec() == QDialog::Accepted ? page.chosenPort() : -1;
-    delete form;
-    return result;
+    auto page = makePortPage(rememberedPort);
+    CFormDialog dialog(*page, page->helpTopic(), parent);
+    if (dialog.exec() != QDialog::Accepted) return -1;
+    return static_cast<PortPage&>(*page).chosenPort();
 }
 
-void runAboutDialog(QWidget* parent) {
-    QDialog dialog(parent);
-    dialog.setObjectName("CAboutDlg");
-    dialog.setWindowTitle(buttonText(TextId::AboutTitle, "About"));
-    auto* layout = new QGridLayout(&dialog);
-    auto* icon = new QLabel(&dialog);
-    icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+QDialog* makeAboutDialog(QWidget* parent) {
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName("CAboutDlg");
+    dialog->setWindowTitle(buttonText(TextId::AboutTitle, "About"));
+    auto* layout = new QGridLayout(dialog);
+    auto* icon = new QLabel(dialog);
+    icon->setPixmap(dialog->style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
     layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
-    auto* name = new QLabel(qs(language().text(TextId::AppTitle)) + "  " + MQ_VERSION, &dialog);
+    auto* name = new QLabel(qs(language().text(TextId::AppTitle)) + "  " + MQ_VERSION, dialog);
     QFont f = name->font();
     f.setBold(true);
     name->setFont(f);
     layout->addWidget(name, 0, 1);
-    auto* text = new QLabel(qs(language().text(TextId::AboutText)), &dialog);
+    auto* text = new QLabel(qs(language().text(TextId::AboutText)), dialog);
     text->setWordWrap(true);
+    text->setMinimumWidth(320);
     layout->addWidget(text, 1, 1);
-    auto* box = new QDialogButtonBox(&dialog);
+    auto* box = new QDialogButtonBox(dialog);
     box->addButton(buttonText(TextId::ButtonOk, "OK"), QDialogButtonBox::AcceptRole);
-    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     layout->addWidget(box, 2, 0, 1, 2);
-    dialog.exec();
+    return dialog;
+}
+
+void runAboutDialog(QWidget* parent) {
+    std::unique_ptr<QDialog> dialog(makeAboutDialog(parent));
+    dialog->exec();
 }
 
 // ---------------------------------------------------------------- file dialog

@@ -2,7 +2,9 @@
 // The dialogs of the main frame: any form page with OK and Cancel, the port dialog, About,
 // and the codeplug file dialog with its preview panel.
 
+#include <QDialog>
 #include <QFileDialog>
+#include <memory>
 #include <filesystem>
 #include <optional>
 
@@ -10,18 +12,37 @@
 #include "core/file/CodeplugFile.h"
 #include "ui/form/FormPage.h"
 
+namespace mq::ui {
+class FormWidget;
+}
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace mq::app {
 
-// Shows a page in a modal dialog with OK, Cancel (and Help when the page names a topic);
-// runs initialUpdate first. True on OK.
+// A page in a dialog with OK, Cancel and Help (the page's topic, or the dialog's id).
+class CFormDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Runs the page's initialUpdate; the page must outlive the dialog.
+    CFormDialog(ui::FormPage& page, int helpTopic, QWidget* parent);
+    ~CFormDialog() override;
+
+private:
+    ui::FormWidget* form_;
+};
+
+// Shows a page in a modal CFormDialog. True on OK.
 bool runFormDialog(ui::FormPage& page, QWidget* parent);
+// The port page of the Communication Port dialog, on the settings' port map; ports that
+// cannot be opened are disabled.
+std::unique_ptr<ui::FormPage> makePortPage(int rememberedPort);
 // The Communication Port dialog: the chosen port, or -1 when cancelled.
 int runPortDialog(QWidget* parent, int rememberedPort);
 void runAboutDialog(QWidget* parent);
+QDialog* makeAboutDialog(QWidget* parent);
 
 // The file dialog with a preview panel of the codeplug header: model, range, firmware and
 // note. Opening: the panel follows the selected file and the note is read-only. Saving: the

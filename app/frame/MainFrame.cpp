@@ -142,13 +142,10 @@ void CMainFrame::buildDocks() {
             [this](QTreeWidgetItem* item) { treeActivated(item); });
     connect(tree_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { treeActivated(item); });
-    // F1 on the tree: the help topic of the selected node.
-    auto* help = new QAction(tree_);
-    help->setShortcut(Qt::Key_F1);
-    help->setShortcutContext(Qt::WidgetShortcut);
-    tree_->addAction(help);
-    connect(help, &QAction::triggered, this,
-            [this] { ui::HelpWindow::instance().showTopic(nodeId(tree_->currentItem())); });
+    // F1 on the tree opens the help topic of the selected node (see the context help).
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        tree_->setProperty("helpTopic", nodeId(item));
+    });
 
     auto makeLog = [this](const char* name, QTreeWidget*& list) {
         auto* dock = new QDockWidget(this);

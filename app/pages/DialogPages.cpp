@@ -114,8 +114,12 @@ ModelInfoPage::Change ModelInfoPage::compare(const RadioIdentity& current) const
 
 namespace mq::app {
 
-PortPage::PortPage(std::function<std::string(int)> devicePath, std::function<bool(int)> available)
-    : FormPage("CDlgPort"), devicePath_(std::move(devicePath)), available_(std::move(available)) {
+PortPage::PortPage(int rememberedPort, std::function<std::string(int)> devicePath,
+                   std::function<bool(int)> available)
+    : FormPage("CDlgPort"),
+      remembered_(rememberedPort),
+      devicePath_(std::move(devicePath)),
+      available_(std::move(available)) {
     std::vector<ui::LayoutItem> cols;
     for (int c = 0; c < 4; ++c) {
         std::vector<ui::LayoutItem> col;
@@ -138,13 +142,7 @@ void PortPage::initialUpdate() {
         auto path = devicePath_ ? devicePath_(n) : std::string{};
         form().setCaption(id, "COM" + std::to_string(n) + (path.empty() ? "" : "  " + path));
         form().setEnabled(id, !available_ || available_(n));
-    }
-}
-
-void PortPage::select(int port) {
-    for (int n = 1; n <= 16; ++n) {
-        int id = kFirstButton + n - 1;
-        form().setChecked(id, n == port && form()[id].enabled);
+        form().setChecked(id, n == remembered_ && form()[id].enabled);
     }
 }
 

@@ -19,6 +19,7 @@ public:
     // The index to switch to after OK, or -1 when nothing changes (no selection, or the
     // current language selected).
     int chosenIndex() const;
+    int helpTopic() const override { return 32777; }
 };
 
 // Model Information (dialog 1070): model name, frequency range and signalling type.
@@ -34,6 +35,7 @@ public:
     RadioIdentity chosen() const;
     enum class Change { None, ModelNameOnly, Other };
     Change compare(const RadioIdentity& current) const;
+    int helpTopic() const override { return 32771; }
 
 private:
     void modelChosen();
@@ -50,15 +52,17 @@ namespace mq::app {
 class PortPage : public ui::FormPage {
 public:
     static constexpr int kDialogId = 1040, kFirstButton = 1501;
-    // devicePath(n) and available(n) for n = 1..16.
-    PortPage(std::function<std::string(int)> devicePath, std::function<bool(int)> available);
+    // devicePath(n) and available(n) for n = 1..16; the remembered port (0: none) is
+    // selected unless it is unavailable.
+    PortPage(int rememberedPort, std::function<std::string(int)> devicePath,
+             std::function<bool(int)> available);
     void initialUpdate() override;
-    // Selects the remembered port (0: none); an unavailable port is not selected.
-    void select(int port);
+    int helpTopic() const override { return 32773; }  // the help page on reading
     // The selected port, 0 when none.
     int chosenPort() const;
 
 private:
+    int remembered_;
     std::function<std::string(int)> devicePath_;
     std::function<bool(int)> available_;
 };

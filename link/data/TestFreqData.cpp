@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "channels/ChannelCodes.h"
 #include "core/Bcd.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
@@ -22,14 +23,6 @@ static_assert(TestFreqData::kChannelCount * kTestChannelSize <= TestFreqData::kP
 static_assert(kPointFields[0].byte == TestFreqData::kPointRxByte &&
               kPointFields[5].byte == TestFreqData::kPointTxByte);
 
-// Grids tried in order; a frequency on none of them is rounded down onto the first.
-struct GridRow {
-    uint32_t grid;  // 10 Hz units
-    uint8_t code;
-};
-constexpr GridRow kNarrowGridRows[] = {{1250, 6}, {1000, 7}, {625, 3}, {500, 2}};
-constexpr GridRow kStandardGridRows[] = {{625, 3}, {500, 2}};
-
 constexpr uint32_t kUnitsPerMHz = 100000;
 constexpr uint32_t kMaxUnits = 99999999;  // eight BCD digits
 constexpr uint32_t kPointOffset = 15000;  // 150 kHz between the receive and transmit defaults
@@ -41,20 +34,14 @@ ChannelGrid channelGridOf(const std::string& radioType) {
 }
 
 SteppedFrequency applyStepRule(uint32_t units, ChannelGrid grid) {
-    std::span<const GridRow> rows = grid == ChannelGrid::Narrow
-                                        ? std::span<const GridRow>(kNarrowGridRows)
-                                        : std::span<const GridRow>(kStandardGridRows);
-    for (const auto& row : rows)
-        if (units % row.grid == 0) return {units, row.code};
-    return {units - units % rows.front().grid, rows.front().code};
+    // The same grid rule as the channels'.
+    auto onGrid = StepCode::snapUnits(units, grid == ChannelGrid::Narrow);
+    return {onGrid.units, onGrid.code};
 }
 
 std::string testFrequencyText(uint32_t bcdWord) {
-    if (bcdWord == 0 || bcdWord == kBcdNone) return {};
-    uint32_t units = bcdToNumber(bcdWord).value_or(0);
-    char text[24];
-    std::snprintf(text, sizeof text, "%u.%05u", units / kUnitsPerMHz, units % kUnitsPerMHz);
-    return text;
+    if (bcdWord == 0) return {};  // 0 is an empty entry here
+    return BcdFrequency::text(bcdWord);
 }
 
 uint32_t parseTestFrequency(std::string_view text, bool* ok) {
