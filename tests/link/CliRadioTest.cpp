@@ -58,7 +58,7 @@ TEST_F(CliRadio, FailuresEndWithTheirMessageAndStatusAndNoFile) {
     const auto out = home.file("b.dat");
     ToolResult none =
         cli("read --port " + quote(home.file("absent").string()) + " -o " + quote(out.string()));
-    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.status, 3);
     EXPECT_NE(none.err.find(language().message(MessageId::NoRadioFound)), std::string::npos);
 
     sim::RadioConfig radio;

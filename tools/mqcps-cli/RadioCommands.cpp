@@ -102,7 +102,7 @@ int statusOf(const CommandResult& r, const CliPrompt& prompt) {
     if (r.validationFailed)
         return kRefused;
     if (r.start == TransferStart::NoRadio)
-        return kRefused;
+        return kFailure;  // nothing answered: a radio failure, not a refusal
     if (r.start == TransferStart::Refused) {
         const int m = prompt.lastMessage();
         return m == MessageId::IdentityUnreadable || m == MessageId::NoRadioFound ? kFailure
