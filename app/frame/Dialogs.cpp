@@ -177,6 +177,7 @@ CDlgFile::CDlgFile(Mode mode, QWidget* parent) : QFileDialog(parent), mode_(mode
 
     if (mode == Mode::Open)
         connect(this, &QFileDialog::currentChanged, this, &CDlgFile::showFile);
+    resize(760, 560);
 }
 
 void CDlgFile::clearPanel() {

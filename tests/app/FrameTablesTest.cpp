@@ -65,3 +65,75 @@ TEST(FrameTables, EditMenuFollowsTheTreeTable) {
 
 }  // namespace
 }  // namespace mq::app
+
+// The dialog pages, without windows.
+#include "app/pages/DialogPages.h"
+#include "core/ModelCatalogue.h"
+#include "tests/support/TempHome.h"
+
+namespace mq::app {
+namespace {
+
+TEST(PortPage, SelectsTheRememberedPortUnlessItCannotBeOpened) {
+    auto available = [](int n) { return n == 3 || n == 9; };
+    auto path = [](int n) { return "/dev/tty" + std::to_string(n); };
+    struct Case {
+        int remembered, chosen;
+    } cases[] = {{3, 3}, {0, 0}, {5, 0}};
+    for (const auto& c : cases) {
+        PortPage page(c.remembered, path, available);
+        page.initialUpdate();
+        EXPECT_EQ(page.chosenPort(), c.chosen) << c.remembered;
+        EXPECT_EQ(page.form()[PortPage::kFirstButton + 2].caption, "COM3  /dev/tty3");
+        EXPECT_FALSE(page.form()[PortPage::kFirstButton + 4].enabled);
+    }
+    PortPage page(3, path, available);
+    page.initialUpdate();
+    page.form().fire(PortPage::kFirstButton + 8, ui::FormEvent::Clicked);
+    EXPECT_EQ(page.chosenPort(), 9);
+    page.form().fire(PortPage::kFirstButton + 4, ui::FormEvent::Clicked);  // disabled
+    EXPECT_EQ(page.chosenPort(), 9);
+}
+
+TEST(ModelInfoPage, FollowsTheChosenModelsTypeAndTellsWhatChanged) {
+    test::TempHome home;
+    auto& id = identity();
+    id.radioType = "MQ-370";
+    id.modelName = catalogue().modelsOfType("MQ-370").front();
+    id.rangeText = "400-470";
+    catalogue().loadRanges();
+    const auto rangesBefore = catalogue().ranges();
+    ModelInfoPage page;
+    page.initialUpdate();
+    auto& f = page.form();
+    EXPECT_EQ(page.compare(id), ModelInfoPage::Change::None);
+    EXPECT_EQ(f[ModelInfoPage::kRangeList].items[static_cast<size_t>(f[ModelInfoPage::kRangeList].selection)].label,
+              "400-470");
+
+    // Another model of the same type changes only the name.
+    auto models370 = catalogue().modelsOfType("MQ-370");
+    auto models470 = catalogue().modelsOfType("MQ-470");
+    ASSERT_GE(models370.size(), 2u);
+    ASSERT_FALSE(models470.empty());
+    auto indexOf = [&](const std::string& name) {
+        const auto& items = f[ModelInfoPage::kModelList].items;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].label == name) return static_cast<int>(i);
+        return -1;
+    };
+    f.userSelect(ModelInfoPage::kModelList, indexOf(models370[1]));
+    EXPECT_EQ(page.compare(id), ModelInfoPage::Change::ModelNameOnly);
+
+    // A model of another type switches the range list to that type's ranges, first selected.
+    f.userSelect(ModelInfoPage::kModelList, indexOf(models470[0]));
+    EXPECT_EQ(page.chosen().radioType, "MQ-470");
+    EXPECT_EQ(f[ModelInfoPage::kRangeList].selection, 0);
+    EXPECT_EQ(page.compare(id), ModelInfoPage::Change::Other);
+    EXPECT_FALSE(f[ModelInfoPage::kSignallingList].enabled);  // number 1076 is 1 for MQ-470
+    // Looking at another type's ranges leaves the catalogue and the identity as they were.
+    EXPECT_EQ(catalogue().ranges(), rangesBefore);
+    EXPECT_EQ(identity().radioType, "MQ-370");
+}
+
+}  // namespace
+}  // namespace mq::app
