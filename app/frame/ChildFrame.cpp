@@ -67,6 +67,8 @@ CChildFrame::CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWid
 }
 
 CChildFrame::~CChildFrame() {
+    // A closing editor keeps what was typed into the control being edited.
+    page_->commit();
     // The form widget observes the page's form: remove it before the page goes.
     delete formWidget_;
     formWidget_ = nullptr;

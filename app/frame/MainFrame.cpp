@@ -326,11 +326,11 @@ QString CMainFrame::statusPaneText(int pane) const {
 // ---------------------------------------------------------------- commands
 
 bool CMainFrame::command(int id) {
-    if (id != Cmd::RecentFile1 && id > Cmd::RecentFile1 && id <= Cmd::RecentFile1 + 3) {
+    if (id >= Cmd::RecentFile1 && id < Cmd::RecentFile1 + 4) {
         openRecent(static_cast<size_t>(id - Cmd::RecentFile1));
         return true;
     }
-    if (!action(id) && id != Cmd::RecentFile1) return false;  // removed by the service level
+    if (!action(id)) return false;  // unknown, or removed by the service level
     switch (id) {
         case Cmd::New: doc_->newDocument(); return true;
         case Cmd::Open: {
@@ -338,7 +338,6 @@ bool CMainFrame::command(int id) {
             if (path) doc_->open(*path);
             return true;
         }
-        case Cmd::RecentFile1: openRecent(0); return true;
         case Cmd::Save: doc_->save(options_.saveChooser ? *options_.saveChooser : *this); return true;
         case Cmd::SaveAs: doc_->saveAs(options_.saveChooser ? *options_.saveChooser : *this); return true;
         case Cmd::Print:
@@ -585,7 +584,9 @@ void CMainFrame::sendNavigationState(CChildFrame* child, int number) {
     child->setItemPosition(number, number);
 }
 
-void CMainFrame::pageMoved(ui::FormPage& page, int, int number) {
+void CMainFrame::pageMoved(ui::FormPage& page, int command, int number) {
+    // An element was added or deleted: the tree's numbered nodes follow the list first.
+    if (command == 4 || command == 5) refreshCounters();
     CChildFrame* child = nullptr;
     for (const auto& e : editors_)
         if (e.window && &e.child->page() == &page) child = e.child;
@@ -772,9 +773,15 @@ bool CMainFrame::createDefaultDocument() {
 }
 
 void CMainFrame::rebuildDefaultChannels() {
+    // A radio of another range: its channels and scan list start again from the defaults of
+    // the new range; everything else (alignment data above all) stays.
     auto& image = RadioImage::instance();
-    image.clearLists();
-    image.resetToDefaults();
+    image.channels().clear();
+    image.scanLists().clear();
+    image.scanLists().create();
+    for (size_t i = 0; i < Channel::kMaxCount; ++i) image.channels().create();
+    image.testFreqs().setDefaults();
+    image.radioInfo().setDefaults();
     image.afterLoadAll();
     refreshCounters();
 }
