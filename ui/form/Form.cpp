@@ -16,6 +16,12 @@ int Control::indexOfCode(int code) const {
     return -1;
 }
 
+CellKind Control::cellKind(int row, int column) const {
+    if (row < 0 || column < 0 || static_cast<size_t>(row) >= cellKinds.size()) return CellKind::Text;
+    const auto& r = cellKinds[static_cast<size_t>(row)];
+    return static_cast<size_t>(column) < r.size() ? r[static_cast<size_t>(column)] : CellKind::Text;
+}
+
 bool Control::isButtonLike() const {
     return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
            kind == ControlKind::RadioButton || kind == ControlKind::GroupBox;
@@ -33,6 +39,11 @@ LayoutItem row(int labelId, int controlId) {
     i.kind = LayoutItem::Kind::Row;
     i.labelId = labelId;
     i.controlId = controlId;
+    return i;
+}
+LayoutItem row(int labelId, int controlId, std::vector<int> alsoHere) {
+    LayoutItem i = row(labelId, controlId);
+    for (int id : alsoHere) i.children.push_back(control(id));
     return i;
 }
 LayoutItem control(int controlId) {
@@ -199,6 +210,24 @@ void Form::setColumns(int id, std::vector<std::string> columns) {
     changed(id);
 }
 
+void Form::setCellKinds(int id, std::vector<std::vector<CellKind>> kinds) {
+    mut(id).cellKinds = std::move(kinds);
+    changed(id);
+}
+
+void Form::setColumnItems(int id, std::vector<std::vector<ListItem>> items) {
+    mut(id).columnItems = std::move(items);
+    changed(id);
+}
+
+void Form::setCurrentRow(int id, int row) {
+    auto& c = mut(id);
+    if (row < -1 || row >= static_cast<int>(c.cells.size())) row = -1;
+    if (c.currentRow == row) return;
+    c.currentRow = row;
+    changed(id);
+}
+
 void Form::setRadioGroup(int id, int group) { radioGroups_[id] = group; }
 
 void Form::on(int id, FormEvent event, std::function<void()> handler) {
@@ -292,6 +321,15 @@ void Form::userEditCell(int id, int row, int column, std::string text) {
     c.cellRow = row;
     c.cellColumn = column;
     fire(id, FormEvent::CellEdited);
+}
+
+void Form::userClickCell(int id, int row, int column) {
+    auto& c = mut(id);
+    if (row < 0 || static_cast<size_t>(row) >= c.cells.size()) row = -1;
+    c.currentRow = row;
+    c.cellRow = row;
+    c.cellColumn = column;
+    fire(id, FormEvent::CellClicked);
 }
 
 std::vector<int> Form::idsOfKind(ControlKind kind) const {

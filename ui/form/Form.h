@@ -37,6 +37,16 @@ enum class FormEvent {
     Spin,          // spinDelta tells the direction
     EditFinished,  // Enter pressed or the text committed
     CellEdited,    // a grid cell changed: cellRow and cellColumn tell which
+    CellClicked,   // a grid cell was clicked or became current: cellRow and cellColumn
+};
+
+// What a grid cell is and how it is edited in place.
+enum class CellKind {
+    Text,       // free text
+    Fixed,      // a row heading: shown like the header, never edited
+    Frequency,  // MHz digits and the decimal point, at most 9 characters
+    List,       // drop-down list of its column's items; the user may also type
+    Disabled,   // grey, not edited
 };
 
 struct Control {
@@ -61,6 +71,13 @@ struct Control {
     std::vector<std::string> columns;             // grid headers
     std::vector<std::vector<std::string>> cells;  // grid rows
     int cellRow = -1, cellColumn = -1;            // grid: the cell of the last CellEdited
+    std::vector<std::vector<CellKind>> cellKinds; // grid: per row and column; missing = Text
+    std::vector<std::vector<ListItem>> columnItems;  // grid: the entries of List cells
+    std::vector<int> columnWidths;                // grid: pixels; missing or 0 = default
+    int headerHeight = 0;                         // grid: pixels; 0 = default
+    int currentRow = -1;                          // grid: the selected row, -1 none
+
+    CellKind cellKind(int row, int column) const;
 
     // The code of the selected item, or -1.
     int selectedCode() const;
@@ -75,12 +92,16 @@ struct LayoutItem {
     enum class Kind { Column, Row, Control, Group, Columns, Tabs, Stretch } kind = Kind::Column;
     int labelId = 0;    // Row: the label (0 = none)
     int controlId = 0;  // Row, Control, Group (the group box), Tabs (the sheet)
-    std::vector<LayoutItem> children;  // Column, Group, Columns; Tabs: one Column per page
+    // Column, Group, Columns; Tabs: one Column per page; Row: controls in the same cell
+    std::vector<LayoutItem> children;
 };
 
 namespace layout {
 LayoutItem column(std::vector<LayoutItem> children);
 LayoutItem row(int labelId, int controlId);
+// A row whose control cell also holds other controls, beside it; a hidden one takes no
+// room, so controls that take turns (an edit or a list in the same place) share the cell.
+LayoutItem row(int labelId, int controlId, std::vector<int> alsoHere);
 LayoutItem control(int controlId);
 LayoutItem group(int groupId, std::vector<LayoutItem> children);
 LayoutItem columns(std::vector<LayoutItem> children);
@@ -129,6 +150,11 @@ public:
     void setNumericCode(int id, int code);
     void setCells(int id, std::vector<std::vector<std::string>> cells);
     void setColumns(int id, std::vector<std::string> columns);
+    // Grid: the kind of every cell (rows parallel to the cells), the entries of each
+    // column's drop-down cells, and the selected row.
+    void setCellKinds(int id, std::vector<std::vector<CellKind>> kinds);
+    void setColumnItems(int id, std::vector<std::vector<ListItem>> items);
+    void setCurrentRow(int id, int row);
     // Direct access for settings that the binding reads once (kinds, limits, buddies).
     Control& configure(int id);
 
@@ -147,6 +173,7 @@ public:
     void userSelect(int id, int index);
     void userSpin(int id, int delta);
     void userEditCell(int id, int row, int column, std::string text);
+    void userClickCell(int id, int row, int column);
 
     // Radio buttons with the same group number exclude each other.
     void setRadioGroup(int id, int group);

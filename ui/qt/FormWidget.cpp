@@ -15,11 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <set>
 
 namespace mq::ui {
@@ -42,6 +44,74 @@ public:
             QObject::connect(b, &QToolButton::clicked, this, [step, delta] { step(delta); });
         }
     }
+};
+
+// The in-place editors of a grid bound to a form control: drop-down lists (that also take
+// typed text) for List cells, a digits-and-point edit of at most 9 characters for Frequency
+// cells, a plain edit for Text cells. Tab and Enter finish an edit, Escape drops it.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(Form& form, int id, QObject* parent)
+        : QStyledItemDelegate(parent), form_(form), id_(id) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const Control& c = form_[id_];
+        switch (c.cellKind(index.row(), index.column())) {
+            case CellKind::List: {
+                auto* cb = new QComboBox(parent);
+                cb->setEditable(true);
+                cb->setInsertPolicy(QComboBox::NoInsert);
+                cb->setMaxVisibleItems(16);
+                if (static_cast<size_t>(index.column()) < c.columnItems.size())
+                    for (const auto& item : c.columnItems[static_cast<size_t>(index.column())])
+                        cb->addItem(qs(item.label), item.code);
+                return cb;
+            }
+            case CellKind::Frequency: {
+                auto* e = new QLineEdit(parent);
+                e->setMaxLength(9);
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), e));
+                // Widen with the text, within the grid.
+                QObject::connect(e, &QLineEdit::textChanged, e, [e, parent] {
+                    int want = e->fontMetrics().horizontalAdvance(e->text()) + 12;
+                    if (want > e->width() && e->x() + want <= parent->width())
+                        e->resize(want, e->height());
+                });
+                return e;
+            }
+            case CellKind::Fixed:
+            case CellKind::Disabled:
+                return nullptr;
+            case CellKind::Text:
+                break;
+        }
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+            QString text = index.data(Qt::EditRole).toString();
+            int at = cb->findText(text);
+            cb->setCurrentIndex(at);
+            cb->setEditText(text);
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, cb->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    Form& form_;
+    int id_;
 };
 
 void collectPlaced(const LayoutItem& item, std::set<int>& ids) {
@@ -190,8 +260,18 @@ QWidget* FormWidget::create(const Control& c) {
         case ControlKind::Grid: {
             auto* g = new QTableWidget(this);
             g->horizontalHeader()->setStretchLastSection(true);
+            g->setItemDelegate(new GridDelegate(form_, id, g));
+            g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
             connect(g, &QTableWidget::itemChanged, this, [this, id](QTableWidgetItem* item) {
                 if (!syncing_) form_.userEditCell(id, item->row(), item->column(), us(item->text()));
+            });
+            connect(g, &QTableWidget::currentCellChanged, this,
+                    [this, id](int row, int column, int previousRow, int) {
+                        if (!syncing_ && row != previousRow) form_.userClickCell(id, row, column);
+                    });
+            connect(g, &QTableWidget::cellClicked, this, [this, id](int row, int column) {
+                if (!syncing_ && row != form_[id].currentRow) form_.userClickCell(id, row, column);
             });
             w = g;
             break;
@@ -214,9 +294,20 @@ void FormWidget::buildColumn(const std::vector<LayoutItem>& items, QBoxLayout* i
             int r = grid->rowCount();
             if (item.labelId && form_.has(item.labelId))
                 grid->addWidget(create(form_[item.labelId]), r, 0);
-            if (item.controlId && form_.has(item.controlId))
-                grid->addWidget(create(form_[item.controlId]), r, item.labelId ? 1 : 0, 1,
-                                item.labelId ? 1 : 2);
+            if (item.controlId && form_.has(item.controlId)) {
+                QWidget* cell = create(form_[item.controlId]);
+                if (!item.children.empty()) {
+                    // Controls sharing the cell sit side by side; hidden ones take no room.
+                    auto* holder = new QWidget(this);
+                    auto* h = new QHBoxLayout(holder);
+                    h->setContentsMargins(0, 0, 0, 0);
+                    h->addWidget(cell, 1);
+                    for (const auto& other : item.children)
+                        if (form_.has(other.controlId)) h->addWidget(create(form_[other.controlId]), 1);
+                    cell = holder;
+                }
+                grid->addWidget(cell, r, item.labelId ? 1 : 0, 1, item.labelId ? 1 : 2);
+            }
             continue;
         }
         grid = nullptr;
@@ -366,17 +457,47 @@ void FormWidget::sync(int id) {
             QStringList headers;
             for (const auto& h : c->columns) headers << qs(h);
             g->setHorizontalHeaderLabels(headers);
+            for (size_t col = 0; col < c->columnWidths.size() && col < c->columns.size(); ++col) {
+                if (c->columnWidths[col] <= 0) continue;
+                // Never narrower than the header text, so that no heading is clipped.
+                int header = g->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                 qs(c->columns[col])) + 14;
+                g->setColumnWidth(static_cast<int>(col), std::max(c->columnWidths[col], header));
+            }
+            if (c->headerHeight > 0) g->horizontalHeader()->setFixedHeight(c->headerHeight);
+            g->verticalHeader()->setVisible(c->cellKinds.empty());
             g->setRowCount(static_cast<int>(c->cells.size()));
+            const QPalette& pal = g->palette();
             for (size_t r = 0; r < c->cells.size(); ++r)
                 for (size_t col = 0; col < c->cells[r].size(); ++col) {
                     auto text = qs(c->cells[r][col]);
                     auto* item = g->item(static_cast<int>(r), static_cast<int>(col));
-                    if (!item)
-                        g->setItem(static_cast<int>(r), static_cast<int>(col),
-                                   new QTableWidgetItem(text));
-                    else if (item->text() != text)
+                    if (!item) {
+                        item = new QTableWidgetItem(text);
+                        g->setItem(static_cast<int>(r), static_cast<int>(col), item);
+                    } else if (item->text() != text) {
                         item->setText(text);
+                    }
+                    if (c->cellKinds.empty()) continue;
+                    // Disabled cells and row headings take the dialog face, the others the
+                    // window background.
+                    auto kind = c->cellKind(static_cast<int>(r), static_cast<int>(col));
+                    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                    if (kind != CellKind::Fixed && kind != CellKind::Disabled) flags |= Qt::ItemIsEditable;
+                    if (item->flags() != flags) item->setFlags(flags);
+                    bool face = kind == CellKind::Fixed || kind == CellKind::Disabled;
+                    item->setBackground(face ? pal.brush(QPalette::Button) : pal.brush(QPalette::Base));
+                    item->setForeground(kind == CellKind::Disabled ? pal.brush(QPalette::Disabled, QPalette::Text)
+                                                                   : pal.brush(QPalette::Text));
+                    item->setTextAlignment(kind == CellKind::Fixed ? Qt::AlignCenter
+                                                                   : Qt::AlignVCenter | Qt::AlignLeft);
                 }
+            if (c->currentRow >= 0 && c->currentRow < g->rowCount()) {
+                if (g->currentRow() != c->currentRow)
+                    g->setCurrentCell(c->currentRow, std::max(0, g->currentColumn()));
+            } else if (g->currentRow() >= 0) {
+                g->setCurrentCell(-1, -1);
+            }
             break;
         }
     }
