@@ -331,6 +331,13 @@ void Channel::fromFields(const ChannelFields& f) {
     setValid(rxFreq != BcdFrequency::kNone);
 }
 
+void Channel::copyReceiveToTransmit() {
+    auto rec = bytes();
+    setField(rec, CR::txFrequency, getField(rec, CR::rxFrequency));
+    setField(rec, CR::txTone, getField(rec, CR::rxTone));
+    setField(rec, CR::txStep, getField(rec, CR::rxStep));
+}
+
 void Channel::readFlags(ChannelFields& f) const {
     for (int bit = 1; bit < 8; ++bit)
         f.flags[size_t(bit)] = flag(bit) ? 1 : 0;

@@ -55,6 +55,9 @@ public:
     // model's range), tone indexes and step codes. Flags and personality index are left
     // to writeFlags.
     void fromFields(const ChannelFields& fields);
+    // Copy to transmit: the receive frequency, its step code and the whole receive tone word
+    // become the transmit ones.
+    void copyReceiveToTransmit();
     // Bits 1..7 of the flags byte and the personality index into the view.
     void readFlags(ChannelFields& fields) const;
     // The personality index and bits 1..6 of the flags byte from the view (bit 7 is kept).

@@ -31,7 +31,8 @@
     X(IdentityUnreadable, 1146)                                                         \
     X(WrongPassword, 1176)        /* embedded messages: the password does not match */
 
-#define MQ_MESSAGE_IDS_CHANNELS(X)
+#define MQ_MESSAGE_IDS_CHANNELS(X)                                                      \
+    X(FrequencyClamped, 1164)     /* a typed frequency was set to the nearest range limit */
 
 #define MQ_MESSAGE_IDS_SIGNALLING(X)                                                    \
     X(VoxKeyNeedsVox, 1179)                   /* a side key set to the VOX function while VOX is off */
@@ -59,7 +60,25 @@
     X(BaseBandLevels8, 7405)
 
 #define MQ_TEXT_IDS_CHANNELS(X)                                                         \
+    X(PersonalityTitle, 2310)                                                           \
+    X(PersonalityRxTxPage, 2311)                                                        \
+    X(PersonalitySignalPage, 2313)                                                      \
+    X(PersonalityTimerGroup, 2315)                                                      \
+    X(TxAdmitLabel, 2320)                                                               \
     X(TxAdmits, 2321)                                                                   \
+    X(CarrierGoneLabel, 2322)                                                           \
+    X(TxTimeoutLabel, 2324)                                                             \
+    X(TotPreAlertLabel, 2326)                                                           \
+    X(TotRekeyLabel, 2328)                                                              \
+    X(TotResetLabel, 2330)                                                              \
+    X(BusyChannelLockout, 2341)                                                         \
+    X(OptionalSignallingGroup, 2400)                                                    \
+    X(RxOptionalSignallingLabel, 2401)                                                  \
+    X(RxSignallingSystemLabel, 2403)                                                    \
+    X(TxOptionalSignallingLabel, 2406)                                                  \
+    X(TxSignallingSystemLabel, 2408)                                                    \
+    X(PhoneSystemLabel, 2410)                                                           \
+    X(DecodeConditionLabel, 2412)                                                       \
     X(TxTimeouts, 2325)                                                                 \
     X(TotPreAlerts, 2327)                                                               \
     X(TotRekeys, 2329)                                                                  \
@@ -70,11 +89,37 @@
     X(ChannelCaption, 3655)                                                             \
     X(ChannelBasicPage, 3656)                                                           \
     X(ChannelMiscPage, 3657)                                                            \
+    X(ChannelGeneralGroup, 3658)                                                        \
+    X(ChannelSpacingLabel, 3660)                                                        \
     X(ChannelSpacings, 3661)                                                            \
+    X(PowerLevelLabel, 3662)                                                            \
     X(PowerLevels, 3663)                                                                \
+    X(ReceiveGroup, 3664)                                                               \
+    X(RxFrequencyLabel, 3665)                                                           \
+    X(RxTypeLabel, 3667)                                                                \
     X(RxToneTypes, 3668)                                                                \
+    X(RxCtcssLabel, 3669)                                                               \
+    X(RxDcsLabel, 3671)                                                                 \
+    X(TransmitGroup, 3673)                                                              \
+    X(TxFrequencyLabel, 3674)                                                           \
+    X(TxTypeLabel, 3676)                                                                \
     X(TxToneTypes, 3677)                                                                \
+    X(TxCtcssLabel, 3678)                                                               \
+    X(TxDcsLabel, 3680)                                                                 \
+    X(CopyToTransmit, 3682)                                                             \
+    X(NoFrequency, 3686)          /* first entry of the fixed-band frequency lists */   \
+    X(AliasLabel, 3690)                                                                 \
+    X(PersonalityGroup, 3701)                                                           \
     X(PersonalityListLabel, 3702)                                                       \
+    X(ScanGroup, 3704)                                                                  \
+    X(ScanListLabel, 3705)                                                              \
+    X(AutoStartScan, 3707)                                                              \
+    X(ChannelOptionsGroup, 3708)                                                        \
+    X(Compandor, 3710)                                                                  \
+    X(Scramble, 3711)                                                                   \
+    X(BeatShift, 3712)                                                                  \
+    X(SqlTailE, 3717)                                                                   \
+    X(ChannelListTitle, 3770)                                                           \
     X(ScanConfigPage, 3800)                                                             \
     X(ScanCaption, 3801)                                                                \
     X(ScanChannelPage, 3803)                                                            \

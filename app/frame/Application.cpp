@@ -18,12 +18,14 @@
 #include "core/file/CodeplugLoader.h"
 #include "app/pages/FrameTables.h"
 #include "app/pages/ViewRadio.h"
+#include "channels/pages/RegisterChannelViews.h"
 #include "core/ModelCatalogue.h"
 #include "core/ProgramDir.h"
 #include "core/Settings.h"
 #include "core/image/RadioImage.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/HelpWindow.h"
+#include "ui/qt/QtPrompt.h"
 
 namespace mq::app {
 
@@ -64,6 +66,8 @@ void registerEditors() {
     auto& r = ui::ViewRegistry::instance();
     r.add(Cmd::RadioInformation, "CViewRadio",
           [] { return std::make_unique<CViewRadio>(RadioImage::instance()); });
+    static ui::QtPrompt channelPrompt;  // the channel editor's range message
+    pages::registerChannelViews(r, RadioImage::instance().book(), &channelPrompt);
 }
 
 namespace {

@@ -1,0 +1,282 @@
+#include "channels/pages/ChannelListView.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "channels/pages/ChannelViews.h"
+#include "channels/pages/FrequencyInput.h"
+#include "channels/pages/PageSupport.h"
+#include "core/Settings.h"
+#include "ui/form/Navigation.h"
+
+namespace mq::pages {
+
+using namespace GridColumn;
+using ui::CellKind;
+using ui::ControlKind;
+
+namespace {
+
+// Header label ids (the drop-down entries come from the list id one above) and widths.
+struct ColumnSpec {
+    int labelId;
+    int width;
+    CellKind kind;
+};
+constexpr ColumnSpec kColumns[kCount] = {
+    {0, 40, CellKind::Fixed},      {3690, 60, CellKind::Text},  {3665, 95, CellKind::Frequency},
+    {3667, 95, CellKind::List},    {3669, 50, CellKind::List},  {3671, 50, CellKind::List},
+    {3674, 95, CellKind::Frequency}, {3676, 95, CellKind::List}, {3678, 50, CellKind::List},
+    {3680, 50, CellKind::List},    {3660, 60, CellKind::List},  {3662, 60, CellKind::List},
+    {3702, 90, CellKind::List},    {3705, 60, CellKind::List},  {3707, 90, CellKind::Text},
+};
+
+// The tone-cell rule: the CTCSS cell is a list for type 1, the DCS cell for types 2 and 3;
+// the other (and both, for type 0) are grey.
+void toneKinds(std::vector<CellKind>& kinds, unsigned type, int ctcssColumn, int dcsColumn) {
+    kinds[static_cast<size_t>(ctcssColumn)] =
+        type == ToneCode::kTypeCtcss ? CellKind::List : CellKind::Disabled;
+    kinds[static_cast<size_t>(dcsColumn)] =
+        type >= ToneCode::kTypeDcs ? CellKind::List : CellKind::Disabled;
+}
+
+long long leadingInteger(const std::string& s) {
+    size_t at = s.find_first_not_of(" \t");
+    if (at == std::string::npos) return 0;
+    long long v = 0;
+    std::from_chars(s.data() + at, s.data() + s.size(), v);
+    return v;
+}
+
+}  // namespace
+
+CViewChannelList::CViewChannelList(ChannelBook& book)
+    : FormPage("CViewChannelList"), book_(book) {
+    auto& f = form();
+    f.add(ChanId::kGrid, ControlKind::Grid);
+    f.setLayout(ui::layout::column({ui::layout::control(ChanId::kGrid)}));
+    f.on(ChanId::kGrid, ui::FormEvent::CellEdited, [this] { cellEdited(); });
+    f.on(ChanId::kGrid, ui::FormEvent::CellClicked, [this] { cellClicked(); });
+    follower_ = ChannelCursor::instance().follow(this, [this](int id) {
+        currentId_ = id;
+        Channel* ch = current();
+        form().setCurrentRow(ChanId::kGrid, ch ? book_.channels().indexOf(ch) : -1);
+    });
+}
+
+CViewChannelList::~CViewChannelList() { ChannelCursor::instance().unfollow(follower_); }
+
+Channel* CViewChannelList::current() const {
+    return currentId_ ? book_.channels().findById(currentId_) : nullptr;
+}
+
+std::vector<ListItem> CViewChannelList::personalityItems() const {
+    std::vector<ListItem> items;
+    const auto& list = book_.personalities();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].isValid()) items.push_back({list[i].id(), std::to_string(i + 1)});
+    return items;
+}
+
+void CViewChannelList::initialUpdate() {
+    auto& f = form();
+    const auto& lang = language();
+    if (auto title = lang.text(ChanId::kChannelListTitle); !title.empty()) f.setTitle(title);
+    std::vector<std::string> headers;
+    std::vector<int> widths;
+    for (const auto& c : kColumns) {
+        headers.push_back(c.labelId ? lang.text(c.labelId) : "No.");
+        widths.push_back(c.width);
+    }
+    f.setColumns(ChanId::kGrid, headers);
+    auto& grid = f.configure(ChanId::kGrid);
+    grid.columnWidths = widths;
+    grid.headerHeight = 30;
+    currentId_ = ChannelCursor::instance().current();
+    if (!current() && book_.channels().size() > 0) currentId_ = book_.channels()[0].id();
+    fillRows();
+}
+
+void CViewChannelList::fillRows() {
+    auto& f = form();
+    const auto& lang = language();
+    // The drop-down entries of each column: the language list one above the header's label,
+    // the whole tone tables (service tones included), the personalities, and nothing for
+    // the scan list.
+    std::vector<std::vector<ListItem>> items(kCount);
+    for (int c : {kRxType, kTxType, kSpacing, kPower})
+        items[static_cast<size_t>(c)] = lang.listItems(kColumns[c].labelId + 1);
+    items[kRxCtcss] = items[kTxCtcss] = toneListItems(false, true);
+    items[kRxDcs] = items[kTxDcs] = toneListItems(true, true);
+    items[kPersonality] = personalityItems();
+    f.setColumnItems(ChanId::kGrid, std::move(items));
+
+    size_t n = book_.channels().size();
+    std::vector<std::vector<std::string>> cells(n, std::vector<std::string>(kCount));
+    std::vector<std::vector<CellKind>> kinds(n, std::vector<CellKind>(kCount));
+    // Rows are shown one by one below; start from empty rows of the right shape.
+    f.configure(ChanId::kGrid).cells = std::move(cells);
+    f.configure(ChanId::kGrid).cellKinds = std::move(kinds);
+    for (size_t r = 0; r < n; ++r) showRow(r);
+    Channel* ch = current();
+    f.setCells(ChanId::kGrid, f[ChanId::kGrid].cells);
+    f.setCurrentRow(ChanId::kGrid, ch ? book_.channels().indexOf(ch) : -1);
+}
+
+void CViewChannelList::showRow(size_t row) {
+    auto& grid = form().configure(ChanId::kGrid);
+    if (row >= book_.channels().size() || row >= grid.cells.size()) return;
+    Channel& ch = book_.channels()[row];
+    ChannelFields f = ch.toFields();
+    const bool narrow = currentChannelRules().narrowGrid;
+    auto& cells = grid.cells[row];
+    cells[kNumber] = std::to_string(row + 1);
+    cells[kAlias] = f.alias;
+    cells[kRxFrequency] = frequencyFromWord(f.rxFrequency, narrow).text;
+    cells[kRxType] = f.rxTypeText;
+    cells[kRxCtcss] = f.rxCtcssText;
+    cells[kRxDcs] = f.rxDcsText;
+    cells[kTxFrequency] = frequencyFromWord(f.txFrequency, narrow).text;
+    cells[kTxType] = f.txTypeText;
+    cells[kTxCtcss] = f.txCtcssText;
+    cells[kTxDcs] = f.txDcsText;
+    cells[kSpacing] = f.spacingText;
+    cells[kPower] = f.powerText;
+    const Personality* p = book_.validPersonality(ch.personalityId());
+    cells[kPersonality] = p ? std::to_string(p->number()) : std::string();
+    cells[kScanList].clear();
+    cells[kAutoStartScan] = std::to_string(f.flags[ChannelRecord::kFlagAutoStartScan]);
+
+    auto& kinds = grid.cellKinds[row];
+    for (int c = 0; c < kCount; ++c) kinds[static_cast<size_t>(c)] = kColumns[c].kind;
+    toneKinds(kinds, ch.rxTone().type(), kRxCtcss, kRxDcs);
+    toneKinds(kinds, ch.txTone().type(), kTxCtcss, kTxDcs);
+}
+
+void CViewChannelList::cellClicked() {
+    const auto& grid = form()[ChanId::kGrid];
+    auto& list = book_.channels();
+    int row = grid.cellRow;
+    select(row >= 0 && row < static_cast<int>(list.size()) ? &list[static_cast<size_t>(row)]
+                                                           : nullptr);
+}
+
+void CViewChannelList::select(Channel* channel) {
+    currentId_ = channel ? channel->id() : 0;
+    ChannelCursor::instance().select(currentId_, this);
+}
+
+void CViewChannelList::cellEdited() {
+    auto& f = form();
+    const auto& grid = f[ChanId::kGrid];
+    int row = grid.cellRow, column = grid.cellColumn;
+    if (row < 0 || row >= static_cast<int>(book_.channels().size())) return;
+    if (column == kRxFrequency || column == kTxFrequency) {
+        auto& cell = f.configure(ChanId::kGrid).cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
+        cell = gridFrequencyText(cell, currentLimits());
+    }
+    commitRow(static_cast<size_t>(row));
+}
+
+void CViewChannelList::commitRow(size_t row) {
+    auto& f = form();
+    if (row >= book_.channels().size()) return;
+    Channel& ch = book_.channels()[row];
+    const auto& cells = f[ChanId::kGrid].cells[row];
+    const bool narrow = currentChannelRules().narrowGrid;
+    ChannelFields fields = ch.toFields();
+    auto frequency = [&](int column, uint32_t& bcd, uint8_t& step) {
+        auto v = frequencyFromText(cells[static_cast<size_t>(column)], nullptr, narrow);
+        bcd = v.bcd;
+        step = v.step;
+    };
+    fields.alias = cells[kAlias];
+    frequency(kRxFrequency, fields.rxFrequency, fields.rxStepCode);
+    fields.rxTypeText = cells[kRxType];
+    fields.rxCtcssText = cells[kRxCtcss];
+    fields.rxDcsText = cells[kRxDcs];
+    frequency(kTxFrequency, fields.txFrequency, fields.txStepCode);
+    fields.txTypeText = cells[kTxType];
+    fields.txCtcssText = cells[kTxCtcss];
+    fields.txDcsText = cells[kTxDcs];
+    fields.spacingText = cells[kSpacing];
+    fields.powerText = cells[kPower];
+    ch.fromFields(fields);
+    fields.flags[ChannelRecord::kFlagAutoStartScan] =
+        static_cast<int>(leadingInteger(cells[kAutoStartScan]) & 1);
+    // The personality column takes a personality number; other texts keep the link.
+    auto number = leadingInteger(cells[kPersonality]);
+    const auto& personalities = book_.personalities();
+    if (number >= 1 && number <= static_cast<long long>(personalities.size()) &&
+        personalities[static_cast<size_t>(number - 1)].isValid()) {
+        ch.setPersonalityId(personalities[static_cast<size_t>(number - 1)].id());
+        fields.personalityIndex = static_cast<int>(number - 1);
+    }
+    ch.writeFlags(fields);
+
+    showRow(row);
+    f.setCells(ChanId::kGrid, f[ChanId::kGrid].cells);
+    ImageChange c = changeOf(ChangeKind::GridRowEdited, this, static_cast<int64_t>(row + 1));
+    c.controlId = ChanId::kGridMarker;
+    c.controlClass = "CViewChannelList";
+    announce(c);
+}
+
+void CViewChannelList::navigate(int command, int number) {
+    auto& list = book_.channels();
+    const int count = static_cast<int>(list.size());
+    Channel* cur = current();
+    int at = cur ? list.indexOf(cur) : -1;
+    Channel* next = nullptr;
+    switch (command) {
+        case ChangeKind::First: next = count ? &list[0] : nullptr; break;
+        case ChangeKind::Last: next = count ? &list[static_cast<size_t>(count - 1)] : nullptr; break;
+        case ChangeKind::Previous: next = at > 0 ? &list[static_cast<size_t>(at - 1)] : cur; break;
+        case ChangeKind::Next:
+            next = at < 0 ? nullptr : at + 1 < count ? &list[static_cast<size_t>(at + 1)] : cur;
+            break;
+        case ChangeKind::Added:
+            if (count < ui::kMaxChannels) {
+                next = &list.create();
+                next->afterLoad();
+            } else {
+                next = cur;
+            }
+            break;
+        case ChangeKind::Deleted:
+            // The row goes first; with a single channel nothing is removed and no channel
+            // stays current.
+            if (at >= 0 && count >= 2 && book_.removeChannel(static_cast<size_t>(at)))
+                next = &list[static_cast<size_t>(std::min(at, count - 2))];
+            else if (cur)
+                cur->withdraw();
+            break;
+        case ChangeKind::GoTo:
+            next = number >= 1 && number <= count ? &list[static_cast<size_t>(number - 1)] : nullptr;
+            break;
+        default: return;
+    }
+    select(next);
+    announce(changeOf(command, this, next ? next->logKey() : 0));
+    fillRows();
+}
+
+void CViewChannelList::imageChanged(const ImageChange& change) {
+    if (change.sender == this) return;
+    // Another view changed channels or personalities: show them as they are now.
+    if (!current() && book_.channels().size() > 0) currentId_ = ChannelCursor::instance().current();
+    fillRows();
+}
+
+void CViewChannelList::switchView() {
+    if (!host()) return;
+    Channel* ch = current();
+    int number = ch ? ch->number() : 1;
+    auto caption = ui::withoutTrailingNumber(language().text(ChanId::kChannelCommand));
+    if (caption.empty()) caption = language().text(3655) + " ";
+    host()->openEditor(ChanId::kChannelCommand, caption + std::to_string(number));
+}
+
+int CViewChannelList::helpTopic() const { return ChanId::kChannelListTitle; }
+
+}  // namespace mq::pages

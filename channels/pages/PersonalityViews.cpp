@@ -1,0 +1,352 @@
+#include "channels/pages/PersonalityViews.h"
+
+#include <algorithm>
+
+#include "channels/pages/PageSupport.h"
+#include "core/Settings.h"
+#include "ui/form/Navigation.h"
+#include "ui/form/Relabel.h"
+
+namespace mq::pages {
+
+using namespace PersId;
+using ui::ControlKind;
+namespace L = ui::layout;
+namespace PR = PersonalityRecord;
+
+namespace {
+
+std::vector<uint8_t> snapshot(const Personality* p) {
+    if (!p) return {};
+    return {p->bytes().begin(), p->bytes().end()};
+}
+
+void announceEdit(PersonalityContext& ctx, Personality* p, int controlId, int pageId,
+                  const char* controlClass, const std::vector<uint8_t>& before) {
+    if (!p || !controlId || snapshot(p) == before) return;
+    const auto& lang = language();
+    ImageChange c = changeOf(ChangeKind::FieldEdited, ctx.sender, p->logKey());
+    c.controlId = controlId;
+    c.controlClass = controlClass;
+    c.label = lang.text(controlId - 1);
+    c.caption = lang.text(pageId);
+    c.after = selectedLabel(ctx.form, controlId);
+    announce(c);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ page "RXTX"
+
+Personality* CPersonalityRXTXPage::personality() const {
+    return personalityId_ ? ctx_.book.personalities().findById(personalityId_) : nullptr;
+}
+
+void CPersonalityRXTXPage::addControls() {
+    auto& f = ctx_.form;
+    f.add(kTxAdmitLabel, ControlKind::Label, "Tx Admit");
+    f.add(kTxAdmit, ControlKind::ComboBox);
+    f.add(kTimerGroup, ControlKind::GroupBox, "Transmit Rules");
+    f.add(kTxTimeoutLabel, ControlKind::Label, "TX Time out Time(s)");
+    f.add(kTxTimeout, ControlKind::ComboBox);
+    f.add(kPreAlertLabel, ControlKind::Label, "TOT Pre-Alert Time(s)");
+    f.add(kPreAlert, ControlKind::ComboBox);
+    f.add(kRekeyLabel, ControlKind::Label, "TOT Re-key Time(s)");
+    f.add(kRekey, ControlKind::ComboBox);
+    f.add(kResetLabel, ControlKind::Label, "TOT Reset Time (s)");
+    f.add(kReset, ControlKind::ComboBox);
+    // Shown by the dialog of other programs' radios; nothing of them is stored here.
+    f.add(kCarrierGoneLabel, ControlKind::Label, "Carrier Gone Time (s)").visible = false;
+    f.add(kCarrierGone, ControlKind::ComboBox).visible = false;
+    f.add(kBusyLockout, ControlKind::CheckBox, "Busy Channel Lockout").visible = false;
+    for (int id : {kTxAdmit, kTxTimeout, kPreAlert, kRekey, kReset}) {
+        f.on(id, ui::FormEvent::SelectionChanged, [this, id] { commit(id); });
+        f.on(id, ui::FormEvent::FocusOut, [this, id] { commit(id); });
+    }
+}
+
+ui::LayoutItem CPersonalityRXTXPage::layout() const {
+    return L::column({
+        L::group(kTimerGroup, {L::row(kTxAdmitLabel, kTxAdmit), L::row(kTxTimeoutLabel, kTxTimeout), L::row(kPreAlertLabel, kPreAlert),
+                               L::row(kRekeyLabel, kRekey), L::row(kResetLabel, kReset)}),
+        L::row(kCarrierGoneLabel, kCarrierGone),
+        L::control(kBusyLockout),
+    });
+}
+
+void CPersonalityRXTXPage::setUp() { savedPreAlert_ = ctx_.form[kPreAlert].items; }
+
+void CPersonalityRXTXPage::setEnabled(int id, bool enabled) {
+    if (language().number(id) != 0) enabled = false;
+    ctx_.form.setEnabled(id, enabled);
+}
+
+void CPersonalityRXTXPage::refresh() {
+    Personality* p = personality();
+    if (!p) return;
+    auto& f = ctx_.form;
+    auto fields = p->toFields();
+    selectByText(f, kTxAdmit, *fields.choice(kTxAdmit));
+    selectByText(f, kTxTimeout, *fields.choice(kTxTimeout));
+    rebuildPreAlert();
+    selectByText(f, kPreAlert, *fields.choice(kPreAlert));
+    selectByText(f, kRekey, *fields.choice(kRekey));
+    selectByText(f, kReset, *fields.choice(kReset));
+    applyAdmission();
+}
+
+void CPersonalityRXTXPage::rebuildPreAlert() {
+    Personality* p = personality();
+    if (!p) return;
+    auto& f = ctx_.form;
+    const auto t = static_cast<size_t>(getField(p->bytes(), PR::txTimeout));
+    std::string shown = selectedLabel(f, kPreAlert);
+    std::vector<ListItem> items;
+    if (t == 0) {
+        if (!savedPreAlert_.empty()) items.push_back(savedPreAlert_.front());
+    } else {
+        items.assign(savedPreAlert_.begin(),
+                     savedPreAlert_.begin() + static_cast<std::ptrdiff_t>(std::min(t, savedPreAlert_.size())));
+    }
+    f.setItems(kPreAlert, items);
+    if (shown.empty() || !selectByText(f, kPreAlert, shown)) f.setSelection(kPreAlert, items.empty() ? -1 : 0);
+    for (int id : {kPreAlert, kRekey, kReset}) setEnabled(id, t != 0);
+}
+
+void CPersonalityRXTXPage::applyAdmission() {
+    Personality* p = personality();
+    if (!p) return;
+    if (getField(p->bytes(), PR::txAdmit) == 0) {
+        for (int id : {kTxTimeout, kPreAlert, kRekey, kReset}) setEnabled(id, false);
+        return;
+    }
+    for (int id : {kTxTimeout, kPreAlert, kRekey, kReset}) setEnabled(id, true);
+    rebuildPreAlert();
+}
+
+void CPersonalityRXTXPage::commit(int controlId) {
+    Personality* p = personality();
+    if (!p) return;
+    auto& f = ctx_.form;
+    auto before = snapshot(p);
+    auto store = [&] {
+        auto fields = p->toFields();
+        for (int id : {kTxAdmit, kTxTimeout, kPreAlert, kRekey, kReset})
+            if (f[id].selection >= 0) *fields.choice(id) = selectedLabel(f, id);
+        p->storeRxTx(fields);
+    };
+    store();
+    if (controlId == kTxTimeout || controlId == kTxAdmit) {
+        if (controlId == kTxTimeout)
+            rebuildPreAlert();
+        else
+            applyAdmission();
+        // The rebuilt pre-alert list may show another entry: the record follows it.
+        store();
+    }
+    announceEdit(ctx_, p, controlId, kRxTxPage, "CPersonalityRXTXPage", before);
+}
+
+// ------------------------------------------------------------------ page "Signaling"
+
+Personality* CPersonalitySignalPage::personality() const {
+    return personalityId_ ? ctx_.book.personalities().findById(personalityId_) : nullptr;
+}
+
+void CPersonalitySignalPage::addControls() {
+    auto& f = ctx_.form;
+    f.add(kSignalGroup, ControlKind::GroupBox, "Optional Signaling");
+    const std::pair<int, const char*> rows[] = {
+        {kRxSignallingLabel, "RX Optional Signaling"}, {kRxSystemLabel, "RX Signaling System"},
+        {kTxSignallingLabel, "TX Optional Signaling"}, {kTxSystemLabel, "TX Signaling System"},
+        {kPhoneSystemLabel, "Phone System"},           {kDecodeLabel, "Signaling Decode Condition"}};
+    for (auto [label, caption] : rows) {
+        f.add(label, ControlKind::Label, caption);
+        f.add(label + 1, ControlKind::ComboBox).enabled = label == kTxSignallingLabel;
+    }
+    for (int id : {kRxSignalling, kRxSystem, kTxSignalling, kTxSystem, kPhoneSystem, kDecodeCondition}) {
+        f.on(id, ui::FormEvent::SelectionChanged, [this, id] { commit(id); });
+        f.on(id, ui::FormEvent::FocusOut, [this, id] { commit(id); });
+    }
+}
+
+ui::LayoutItem CPersonalitySignalPage::layout() const {
+    return L::column({L::group(kSignalGroup,
+                               {L::row(kRxSignallingLabel, kRxSignalling), L::row(kRxSystemLabel, kRxSystem),
+                                L::row(kTxSignallingLabel, kTxSignalling), L::row(kTxSystemLabel, kTxSystem),
+                                L::row(kPhoneSystemLabel, kPhoneSystem),
+                                L::row(kDecodeLabel, kDecodeCondition)})});
+}
+
+void CPersonalitySignalPage::refresh() {
+    Personality* p = personality();
+    if (!p) return;
+    auto& f = ctx_.form;
+    auto fields = p->toFields();
+    selectByText(f, kTxSignalling, *fields.choice(kTxSignalling));
+    selectByText(f, kRxSignalling, rxSignalling_);
+    selectByText(f, kDecodeCondition, decodeCondition_);
+}
+
+void CPersonalitySignalPage::commit(int controlId) {
+    Personality* p = personality();
+    if (!p) return;
+    auto& f = ctx_.form;
+    auto before = snapshot(p);
+    if (f[kRxSignalling].selection >= 0) rxSignalling_ = selectedLabel(f, kRxSignalling);
+    if (f[kDecodeCondition].selection >= 0) decodeCondition_ = selectedLabel(f, kDecodeCondition);
+    if (f[kRxSystem].selection >= 0) p->rxSignallingSystemId = f[kRxSystem].selectedCode();
+    if (f[kTxSystem].selection >= 0) p->txSignallingSystemId = f[kTxSystem].selectedCode();
+    auto fields = p->toFields();
+    if (f[kTxSignalling].selection >= 0) *fields.choice(kTxSignalling) = selectedLabel(f, kTxSignalling);
+    p->storeSignalling(fields);
+    announceEdit(ctx_, p, controlId, kSignalPage, "CPersonalitySignalPage", before);
+}
+
+// ------------------------------------------------------------------ sheet
+
+CPersonalitySheet::CPersonalitySheet(PersonalityContext& context, bool withSignalling)
+    : ctx_(context), withSignalling_(withSignalling), rxtx_(context), signal_(context) {}
+
+int& CPersonalitySheet::lastActivePage() {
+    static int page = 0;
+    return page;
+}
+
+void CPersonalitySheet::addControls() {
+    ctx_.form.add(kSheet, ControlKind::Tabs);
+    rxtx_.addControls();
+    if (withSignalling_) signal_.addControls();
+}
+
+ui::LayoutItem CPersonalitySheet::layout() const {
+    std::vector<ui::LayoutItem> pages{rxtx_.layout()};
+    if (withSignalling_) pages.push_back(signal_.layout());
+    return L::tabs(kSheet, std::move(pages));
+}
+
+void CPersonalitySheet::setUp() {
+    const auto& lang = language();
+    auto caption = [&](int id, const char* fallback) {
+        auto t = lang.text(id);
+        return t.empty() ? std::string(fallback) : t;
+    };
+    std::vector<ListItem> tabs{{kRxTxPage, caption(kRxTxPage, "RXTX")}};
+    if (withSignalling_) tabs.push_back({kSignalPage, caption(kSignalPage, "Signaling")});
+    ctx_.form.setItems(kSheet, tabs);
+    rxtx_.setUp();
+}
+
+void CPersonalitySheet::show(int personalityId) {
+    rxtx_.attach(personalityId);
+    rxtx_.refresh();
+    if (withSignalling_) {
+        signal_.attach(personalityId);
+        signal_.refresh();
+    }
+}
+
+void CPersonalitySheet::commit() {
+    rxtx_.commit();
+    if (withSignalling_) signal_.commit();
+}
+
+int CPersonalitySheet::activePage() const { return std::max(0, ctx_.form[kSheet].selection); }
+
+void CPersonalitySheet::setActivePage(int index) {
+    int pages = static_cast<int>(ctx_.form[kSheet].items.size());
+    ctx_.form.setSelection(kSheet, std::clamp(index, 0, std::max(0, pages - 1)));
+}
+
+// ------------------------------------------------------------------ view
+
+CViewPersonality::CViewPersonality(ChannelBook& book)
+    : FormPage("CViewPersonality"),
+      ctx_{form(), book, this},
+      sheet_(ctx_, Personality::hasSignallingPage(identity().radioType)) {
+    sheet_.addControls();
+    form().setLayout(L::column({sheet_.layout()}));
+}
+
+CViewPersonality::~CViewPersonality() {
+    CPersonalitySheet::lastActivePage() = sheet_.activePage();
+    sheet_.commit();
+}
+
+Personality* CViewPersonality::current() const {
+    return currentId_ ? ctx_.book.personalities().findById(currentId_) : nullptr;
+}
+
+void CViewPersonality::show(Personality* p) {
+    currentId_ = p ? p->id() : 0;
+    if (p) sheet_.show(currentId_);
+}
+
+void CViewPersonality::initialUpdate() {
+    ui::relabel(form(), 0);
+    sheet_.setUp();
+    auto& list = ctx_.book.personalities();
+    if (list.size() == 0) {
+        list.create();
+        announce(changeOf(ChangeKind::Added, this));
+    }
+    show(&list[0]);
+    sheet_.setActivePage(CPersonalitySheet::lastActivePage());
+}
+
+void CViewPersonality::commit() { sheet_.commit(); }
+
+void CViewPersonality::refresh() { show(current()); }
+
+void CViewPersonality::imageChanged(const ImageChange& change) {
+    if ((change.kind == ChangeKind::Added || change.kind == ChangeKind::Deleted) &&
+        sheet_.hasSignalling() && current())
+        sheet_.signalling().refresh();
+}
+
+void CViewPersonality::position(int number, int) {
+    auto& list = ctx_.book.personalities();
+    if (number >= 1 && number <= static_cast<int>(list.size()))
+        show(&list[static_cast<size_t>(number - 1)]);
+}
+
+void CViewPersonality::navigate(int command, int number) {
+    sheet_.commit();
+    auto& list = ctx_.book.personalities();
+    const int count = static_cast<int>(list.size());
+    Personality* cur = current();
+    int at = cur ? list.indexOf(cur) : -1;
+    Personality* next = nullptr;
+    switch (command) {
+        case ChangeKind::First: next = count ? &list[0] : nullptr; break;
+        case ChangeKind::Last: next = count ? &list[static_cast<size_t>(count - 1)] : nullptr; break;
+        case ChangeKind::Previous: next = at > 0 ? &list[static_cast<size_t>(at - 1)] : cur; break;
+        case ChangeKind::Next:
+            next = at < 0 ? nullptr : at + 1 < count ? &list[static_cast<size_t>(at + 1)] : cur;
+            break;
+        case ChangeKind::Added:
+            next = count < ui::kMaxPersonalities ? &list.create() : cur;
+            break;
+        case ChangeKind::Deleted:
+            if (count >= 2 && at >= 0 && ctx_.book.removePersonality(static_cast<size_t>(at)))
+                next = &list[static_cast<size_t>(std::min(at, count - 2))];
+            else
+                next = cur;
+            break;
+        case ChangeKind::GoTo:
+            next = number >= 1 && number <= count ? &list[static_cast<size_t>(number - 1)] : nullptr;
+            break;
+        default: return;
+    }
+    currentId_ = next ? next->id() : 0;
+    if (!next) return;
+    show(next);
+    announce(changeOf(command, this, next->logKey()));
+    if (host()) host()->pageMoved(*this, command, next->number());
+}
+
+int CViewPersonality::helpTopic() const {
+    return sheet_.activePage() == 0 ? kRxTxPage : kSignalPage;
+}
+
+}  // namespace mq::pages
