@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("mqcps");
     auto options = mq::app::parseArguments(QApplication::arguments());
     if (options.help || !options.error.empty()) {
-        if (!options.error.empty()) std::fprintf(stderr, "mqcps: %s\n", options.error.c_str());
+        if (!options.error.empty())
+            std::fprintf(stderr, "mqcps: %s\n", options.error.c_str());
         std::fprintf(stderr,
                      "usage: mqcps [--home DIR] [--no-splash] [--open FILE | FILE]\n"
                      "       mqcps --grab DIR [--open FILE]\n");

@@ -15,11 +15,11 @@ class CMainFrame;
 
 struct StartOptions {
     bool splash = true;
-    std::optional<std::string> home;                   // --home DIR
-    std::optional<std::filesystem::path> grabDir;      // --grab DIR
-    std::optional<std::filesystem::path> openFile;     // --open FILE
+    std::optional<std::string> home;                // --home DIR
+    std::optional<std::filesystem::path> grabDir;   // --grab DIR
+    std::optional<std::filesystem::path> openFile;  // --open FILE
     bool help = false;
-    std::string error;                                 // unusable arguments
+    std::string error;  // unusable arguments
 };
 
 StartOptions parseArguments(const QStringList& arguments);

@@ -52,7 +52,8 @@ CChildFrame::CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWid
     connect(number_, &QLineEdit::returnPressed, this, [this] {
         bool ok = false;
         int n = number_->text().toInt(&ok);
-        if (ok) page_->navigate(6, n);
+        if (ok)
+            page_->navigate(6, n);
     });
 
     auto* scroll = new QScrollArea(this);
@@ -87,9 +88,11 @@ QToolButton* CChildFrame::addButton(int id, int standardIcon, const char* fallba
 void CChildFrame::relabelBar() {
     for (auto& [id, b] : bar_) {
         auto text = language().text(id);
-        if (!text.empty()) b->setToolTip(qs(text));
+        if (!text.empty())
+            b->setToolTip(qs(text));
     }
-    if (auto t = language().text(kNumber); !t.empty()) number_->setToolTip(qs(t));
+    if (auto t = language().text(kNumber); !t.empty())
+        number_->setToolTip(qs(t));
 }
 
 QToolButton* CChildFrame::barButton(int id) const {
@@ -97,7 +100,9 @@ QToolButton* CChildFrame::barButton(int id) const {
     return it == bar_.end() ? nullptr : it->second;
 }
 
-QString CChildFrame::numberText() const { return number_->text(); }
+QString CChildFrame::numberText() const {
+    return number_->text();
+}
 
 void CChildFrame::navigate(int command) {
     bool ok = false;
@@ -109,14 +114,18 @@ void CChildFrame::setButtonState(int shown, int code) {
     const int nav[] = {kFirst, kPrevious, kNext, kLast, kAdd, kDelete};
     if (shown == 0) {
         navShown_ = false;
-        for (int id : nav) bar_[id]->hide();
+        for (int id : nav)
+            bar_[id]->hide();
         number_->hide();
-        if (code == 1 || code == 2) bar_[kPrint]->hide();
-        if (code == 2) bar_[kHelp]->hide();
+        if (code == 1 || code == 2)
+            bar_[kPrint]->hide();
+        if (code == 2)
+            bar_[kHelp]->hide();
         return;
     }
     navShown_ = true;
-    for (int id : nav) bar_[id]->show();
+    for (int id : nav)
+        bar_[id]->show();
     number_->show();
     buttons_ = ui::applyButtonState(buttons_, code);
     bar_[kFirst]->setEnabled(buttons_.firstPrevious);
@@ -127,6 +136,8 @@ void CChildFrame::setButtonState(int shown, int code) {
     bar_[kDelete]->setEnabled(buttons_.remove);
 }
 
-void CChildFrame::setItemPosition(int number, int) { number_->setText(QString::number(number)); }
+void CChildFrame::setItemPosition(int number, int) {
+    number_->setText(QString::number(number));
+}
 
 }  // namespace mq::app

@@ -22,9 +22,9 @@ class CChildFrame : public QWidget {
     Q_OBJECT
 public:
     // Bar controls.
-    static constexpr int kNumber = 1050, kPrint = 1051, kHelp = 1052, kClose = 1053,
-                         kSwitch = 1060, kFirst = 1061, kPrevious = 1062, kNext = 1063,
-                         kLast = 1064, kAdd = 1065, kDelete = 1066;
+    static constexpr int kNumber = 1050, kPrint = 1051, kHelp = 1052, kClose = 1053, kSwitch = 1060,
+                         kFirst = 1061, kPrevious = 1062, kNext = 1063, kLast = 1064, kAdd = 1065,
+                         kDelete = 1066;
 
     CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWidget* parent = nullptr);
     ~CChildFrame() override;

@@ -35,7 +35,8 @@ QDialogButtonBox* okCancel(QDialog* dialog, int helpTopic) {
     box->addButton(buttonText(TextId::ButtonOk, "OK"), QDialogButtonBox::AcceptRole);
     box->addButton(buttonText(TextId::ButtonCancel, "Cancel"), QDialogButtonBox::RejectRole);
     if (helpTopic) {
-        auto* help = box->addButton(buttonText(TextId::ButtonHelp, "Help"), QDialogButtonBox::HelpRole);
+        auto* help =
+            box->addButton(buttonText(TextId::ButtonHelp, "Help"), QDialogButtonBox::HelpRole);
         QObject::connect(help, &QPushButton::clicked, dialog,
                          [helpTopic] { ui::HelpWindow::instance().showTopic(helpTopic); });
     }
@@ -53,7 +54,8 @@ CFormDialog::CFormDialog(ui::FormPage& page, int helpTopic, QWidget* parent) : Q
     auto* layout = new QVBoxLayout(this);
     form_ = new ui::FormWidget(page.form(), this);
     QObject::connect(form_, &ui::FormWidget::helpRequested, this, [helpTopic](int id) {
-        if (!ui::HelpWindow::instance().showTopic(id)) ui::HelpWindow::instance().showTopic(helpTopic);
+        if (!ui::HelpWindow::instance().showTopic(id))
+            ui::HelpWindow::instance().showTopic(helpTopic);
     });
     layout->addWidget(form_);
     layout->addWidget(okCancel(this, helpTopic));
@@ -74,7 +76,8 @@ std::unique_ptr<ui::FormPage> makePortPage(int rememberedPort) {
         rememberedPort, [ports](int n) { return ports.devicePath(n); },
         [ports](int n) {
             auto path = ports.devicePath(n);
-            if (path.empty()) return false;
+            if (path.empty())
+                return false;
             SerialPort probe;
             bool ok = probe.Open(path) == 1;
             probe.Close();
@@ -86,7 +89,8 @@ std::unique_ptr<ui::FormPage> makePortPage(int rememberedPort) {
 int runPortDialog(QWidget* parent, int rememberedPort) {
     auto page = makePortPage(rememberedPort);
     CFormDialog dialog(*page, page->helpTopic(), parent);
-    if (dialog.exec() != QDialog::Accepted) return -1;
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
     return static_cast<PortPage&>(*page).chosenPort();
 }
 
@@ -125,12 +129,15 @@ QStringList codeplugNameFilters(const std::string& filterText) {
     QStringList out;
     auto parts = qs(filterText).split('|');
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty()) break;
+        if (parts[i].isEmpty())
+            break;
         QString name = parts[i];
-        if (!name.contains('(')) name += " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+        if (!name.contains('('))
+            name += " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
         out << name;
     }
-    if (out.isEmpty()) out << "*.dat";
+    if (out.isEmpty())
+        out << "*.dat";
     return out;
 }
 
@@ -189,7 +196,8 @@ void CDlgFile::clearPanel() {
 
 void CDlgFile::showHeader(const CodeplugHeader& header) {
     auto trimRight = [](std::string s) {
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
+            s.pop_back();
         return s;
     };
     model_->setText(qs(trimRight(header.modelName().substr(0, 16))));
@@ -201,28 +209,38 @@ void CDlgFile::showFile(const QString& path) {
     clearPanel();
     std::filesystem::path p = us(path);
     std::error_code ec;
-    if (path.isEmpty() || !std::filesystem::is_regular_file(p, ec)) return;
+    if (path.isEmpty() || !std::filesystem::is_regular_file(p, ec))
+        return;
     auto header = readHeader(p);
-    if (!header) return;
+    if (!header)
+        return;
     showHeader(*header);
     note_->setPlainText(qs(readNote(p).value_or(std::string{})));
 }
 
-QString CDlgFile::note() const { return note_->toPlainText(); }
+QString CDlgFile::note() const {
+    return note_->toPlainText();
+}
 
 QString CDlgFile::field(int labelId) const {
     switch (labelId) {
-        case TextId::FileModelLabel: return model_->text();
-        case TextId::FileRangeLabel: return range_->text();
-        case TextId::FileFirmwareLabel: return firmware_->text();
-        case TextId::FileNoteLabel: return note_->toPlainText();
-        default: return {};
+        case TextId::FileModelLabel:
+            return model_->text();
+        case TextId::FileRangeLabel:
+            return range_->text();
+        case TextId::FileFirmwareLabel:
+            return firmware_->text();
+        case TextId::FileNoteLabel:
+            return note_->toPlainText();
+        default:
+            return {};
     }
 }
 
 std::optional<std::filesystem::path> CDlgFile::chooseOpen(QWidget* parent) {
     CDlgFile dialog(Mode::Open, parent);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
     return std::filesystem::path(us(dialog.selectedFiles().front()));
 }
 
@@ -231,9 +249,11 @@ std::optional<SaveChoice> CDlgFile::chooseSave(QWidget* parent,
                                                const CodeplugHeader& header) {
     CDlgFile dialog(Mode::Save, parent);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (!proposed.empty()) dialog.selectFile(qs(proposed.string()));
+    if (!proposed.empty())
+        dialog.selectFile(qs(proposed.string()));
     dialog.showHeader(header);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
     return SaveChoice{us(dialog.selectedFiles().front()), us(dialog.note())};
 }
 

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 #include <QFileDialog>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "app/document/CKVNDoc.h"

@@ -59,24 +59,29 @@ QString plainCaption(QString caption) {
     return caption.remove('&');
 }
 
-int nodeId(const QTreeWidgetItem* item) { return item ? item->data(0, kNodeIdRole).toInt() : 0; }
+int nodeId(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kNodeIdRole).toInt() : 0;
+}
 
 // The list maxima of the numbered editors.
 int listMaximum(const std::string& className) {
-    if (className == "CViewChannel") return ui::kMaxChannels;
-    if (className == "CViewPersonality") return ui::kMaxPersonalities;
-    if (className == "CViewScan") return ui::kMaxScanLists;
-    if (className == "CViewDTMFSystem") return ui::kMaxDtmfSystems;
+    if (className == "CViewChannel")
+        return ui::kMaxChannels;
+    if (className == "CViewPersonality")
+        return ui::kMaxPersonalities;
+    if (className == "CViewScan")
+        return ui::kMaxScanLists;
+    if (className == "CViewDTMFSystem")
+        return ui::kMaxDtmfSystems;
     return 0;
 }
 
 }  // namespace
 
-CMainFrame::CMainFrame(FrameOptions options)
-    : options_(std::move(options)), ownPrompt_(this) {
+CMainFrame::CMainFrame(FrameOptions options) : options_(std::move(options)), ownPrompt_(this) {
     prompt_ = options_.prompt ? options_.prompt : &ownPrompt_;
-    RecentFileList recent = options_.recentStore.empty() ? RecentFileList()
-                                                         : RecentFileList(options_.recentStore);
+    RecentFileList recent =
+        options_.recentStore.empty() ? RecentFileList() : RecentFileList(options_.recentStore);
     doc_ = std::make_unique<CKVNDoc>(RadioImage::instance(), *prompt_,
                                      static_cast<DocumentHost&>(*this), std::move(recent));
     setObjectName("CMainFrame");
@@ -143,9 +148,8 @@ void CMainFrame::buildDocks() {
     connect(tree_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { treeActivated(item); });
     // F1 on the tree opens the help topic of the selected node (see the context help).
-    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        tree_->setProperty("helpTopic", nodeId(item));
-    });
+    connect(tree_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { tree_->setProperty("helpTopic", nodeId(item)); });
 
     auto makeLog = [this](const char* name, QTreeWidget*& list) {
         auto* dock = new QDockWidget(this);
@@ -202,7 +206,8 @@ void CMainFrame::buildMenus() {
     auto makeAction = [this](int id, const QString& caption, const char* shortcut) {
         auto* a = new QAction(caption, menuBar());
         a->setData(id);
-        if (shortcut && *shortcut) a->setShortcut(QKeySequence(shortcut));
+        if (shortcut && *shortcut)
+            a->setShortcut(QKeySequence(shortcut));
         connect(a, &QAction::triggered, this, [this, id] { command(id); });
         actions_[id] = a;
         return a;
@@ -211,7 +216,8 @@ void CMainFrame::buildMenus() {
     auto menus = mainMenu(level);
     for (size_t p = 0; p < menus.size(); ++p) {
         const auto& spec = menus[p];
-        QMenu* menu = menuBar()->addMenu(captionText(kMenuCaptionBase + static_cast<int>(p), spec.caption));
+        QMenu* menu =
+            menuBar()->addMenu(captionText(kMenuCaptionBase + static_cast<int>(p), spec.caption));
         if (spec.isEdit) {
             std::function<void(QMenu*, const std::vector<EditMenuEntry>&)> fill =
                 [&](QMenu* into, const std::vector<EditMenuEntry>& entries) {
@@ -242,27 +248,34 @@ void CMainFrame::buildMenus() {
         }
         if (recentMenu_ == menu)
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillRecentFiles(menu); });
+        // The View menu's check marks follow the bars, which their own buttons may close.
+        if (p == 5)
+            connect(menu, &QMenu::aboutToShow, this, [this] {
+                auto mark = [this](int id, bool shown) {
+                    if (auto* a = action(id))
+                        a->setChecked(shown);
+                };
+                mark(Cmd::TreeBar, !treeDock_->isHidden());
+                mark(Cmd::InvalidView, !logDock_->isHidden());
+                mark(Cmd::TabView, tabViewShown());
+                mark(Cmd::Toolbar, !toolBar_->isHidden());
+                mark(Cmd::StatusBar, !statusBar()->isHidden());
+            });
     }
     fillRecentFiles(recentMenu_);
 
     // Check marks of the View menu.
-    auto checkable = [this](int id, QWidget* w) {
+    auto checkable = [this](int id, bool shown) {
         if (auto* a = action(id)) {
             a->setCheckable(true);
-            a->setChecked(!w || w->isVisibleTo(this) || !isVisible());
+            a->setChecked(shown);
         }
     };
-    checkable(Cmd::TreeBar, treeDock_);
-    checkable(Cmd::Toolbar, toolBar_);
-    checkable(Cmd::StatusBar, statusBar());
-    if (auto* a = action(Cmd::InvalidView)) {
-        a->setCheckable(true);
-        a->setChecked(!logDock_->isHidden());
-    }
-    if (auto* a = action(Cmd::TabView)) {
-        a->setCheckable(true);
-        a->setChecked(tabsShown);
-    }
+    checkable(Cmd::TreeBar, !treeDock_->isHidden());
+    checkable(Cmd::Toolbar, !toolBar_->isHidden());
+    checkable(Cmd::StatusBar, !statusBar()->isHidden());
+    checkable(Cmd::InvalidView, !logDock_->isHidden());
+    checkable(Cmd::TabView, tabsShown);
 
     // Toolbar: the everyday commands.
     auto tool = [this](int id, QStyle::StandardPixmap icon) {
@@ -290,7 +303,8 @@ void CMainFrame::buildMenus() {
 }
 
 void CMainFrame::fillRecentFiles(QMenu* menu) {
-    if (!menu) return;
+    if (!menu)
+        return;
     for (int k = 0; k < 4; ++k) {
         if (auto it = actions_.find(Cmd::RecentFile1 + k); it != actions_.end()) {
             menu->removeAction(it->second);
@@ -300,7 +314,8 @@ void CMainFrame::fillRecentFiles(QMenu* menu) {
     }
     QAction* marker = nullptr;
     for (auto* a : menu->actions())
-        if (a->objectName() == "recent") marker = a;
+        if (a->objectName() == "recent")
+            marker = a;
     const auto& entries = doc_->recentFiles().entries();
     for (size_t k = 0; k < entries.size() && k < 4; ++k) {
         int id = Cmd::RecentFile1 + static_cast<int>(k);
@@ -309,7 +324,8 @@ void CMainFrame::fillRecentFiles(QMenu* menu) {
         actions_[id] = a;
         menu->insertAction(marker, a);
     }
-    if (marker) marker->setVisible(!entries.empty());
+    if (marker)
+        marker->setVisible(!entries.empty());
 }
 
 QAction* CMainFrame::action(int id) const {
@@ -317,7 +333,9 @@ QAction* CMainFrame::action(int id) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
-bool CMainFrame::tabViewShown() const { return mdi_->viewMode() == QMdiArea::TabbedView; }
+bool CMainFrame::tabViewShown() const {
+    return mdi_->viewMode() == QMdiArea::TabbedView;
+}
 
 QString CMainFrame::statusPaneText(int pane) const {
     return pane >= 0 && pane < 5 ? panes_[pane]->text() : QString();
@@ -330,16 +348,24 @@ bool CMainFrame::command(int id) {
         openRecent(static_cast<size_t>(id - Cmd::RecentFile1));
         return true;
     }
-    if (!action(id)) return false;  // unknown, or removed by the service level
+    if (!action(id))
+        return false;  // unknown, or removed by the service level
     switch (id) {
-        case Cmd::New: doc_->newDocument(); return true;
+        case Cmd::New:
+            doc_->newDocument();
+            return true;
         case Cmd::Open: {
             auto path = options_.chooseOpen ? options_.chooseOpen() : CDlgFile::chooseOpen(this);
-            if (path) doc_->open(*path);
+            if (path)
+                doc_->open(*path);
             return true;
         }
-        case Cmd::Save: doc_->save(options_.saveChooser ? *options_.saveChooser : *this); return true;
-        case Cmd::SaveAs: doc_->saveAs(options_.saveChooser ? *options_.saveChooser : *this); return true;
+        case Cmd::Save:
+            doc_->save(options_.saveChooser ? *options_.saveChooser : *this);
+            return true;
+        case Cmd::SaveAs:
+            doc_->saveAs(options_.saveChooser ? *options_.saveChooser : *this);
+            return true;
         case Cmd::Print:
         case Cmd::PrintPreview:
         case Cmd::PrintSetup:
@@ -349,27 +375,62 @@ bool CMainFrame::command(int id) {
         case Cmd::WriteTuneData:
             notYetAvailable();
             return true;
-        case Cmd::Exit: close(); return true;
-        case Cmd::ModelInformation: showModelInformation(); return true;
-        case Cmd::CommunicationPort: showPortDialog(); return true;
-        case Cmd::ReadFromRadio: readFromRadio(); return true;
-        case Cmd::WriteToRadio: writeToRadio(); return true;
-        case Cmd::MemoryUpdate: memoryUpdate(); return true;
-        case Cmd::Language: showLanguageDialog(); return true;
-        case Cmd::TreeBar: treeDock_->setVisible(!treeDock_->isVisible()); return true;
-        case Cmd::InvalidView: logDock_->setVisible(logDock_->isHidden()); return true;
+        case Cmd::Exit:
+            close();
+            return true;
+        case Cmd::ModelInformation:
+            showModelInformation();
+            return true;
+        case Cmd::CommunicationPort:
+            showPortDialog();
+            return true;
+        case Cmd::ReadFromRadio:
+            readFromRadio();
+            return true;
+        case Cmd::WriteToRadio:
+            writeToRadio();
+            return true;
+        case Cmd::MemoryUpdate:
+            memoryUpdate();
+            return true;
+        case Cmd::Language:
+            showLanguageDialog();
+            return true;
+        case Cmd::TreeBar:
+            treeDock_->setVisible(treeDock_->isHidden());
+            return true;
+        case Cmd::InvalidView:
+            logDock_->setVisible(logDock_->isHidden());
+            return true;
         case Cmd::TabView:
             mdi_->setViewMode(tabViewShown() ? QMdiArea::SubWindowView : QMdiArea::TabbedView);
             return true;
-        case Cmd::Toolbar: toolBar_->setVisible(!toolBar_->isVisible()); return true;
-        case Cmd::StatusBar: statusBar()->setVisible(!statusBar()->isVisible()); return true;
-        case Cmd::Cascade: mdi_->cascadeSubWindows(); return true;
-        case Cmd::Tile: mdi_->tileSubWindows(); return true;
-        case Cmd::ArrangeIcons: return true;
-        case Cmd::CloseAll: closeAllEditors(); return true;
-        case Cmd::CloseOthers: closeOtherEditors(); return true;
-        case Cmd::HelpTopics: ui::HelpWindow::instance().showTopic(0); return true;
-        case Cmd::About: showAbout(); return true;
+        case Cmd::Toolbar:
+            toolBar_->setVisible(toolBar_->isHidden());
+            return true;
+        case Cmd::StatusBar:
+            statusBar()->setVisible(statusBar()->isHidden());
+            return true;
+        case Cmd::Cascade:
+            mdi_->cascadeSubWindows();
+            return true;
+        case Cmd::Tile:
+            mdi_->tileSubWindows();
+            return true;
+        case Cmd::ArrangeIcons:
+            return true;
+        case Cmd::CloseAll:
+            closeAllEditors();
+            return true;
+        case Cmd::CloseOthers:
+            closeOtherEditors();
+            return true;
+        case Cmd::HelpTopics:
+            ui::HelpWindow::instance().showTopic(0);
+            return true;
+        case Cmd::About:
+            showAbout();
+            return true;
         default:
             if (findView(editorCommandOf(id))) {
                 openEditor(id, captionText(id));
@@ -404,16 +465,19 @@ void CMainFrame::memoryUpdate() {
     if (auto* watch = editorWindow(Cmd::MemoryWatch)) {
         watch->page().refresh();
         for (auto& e : editors_)
-            if (e.child == watch && e.window) mdi_->setActiveSubWindow(e.window);
+            if (e.child == watch && e.window)
+                mdi_->setActiveSubWindow(e.window);
     }
 }
 
 void CMainFrame::showModelInformation() {
     ModelInfoPage page;
-    if (!runFormDialog(page, this)) return;
+    if (!runFormDialog(page, this))
+        return;
     auto chosen = page.chosen();
     switch (page.compare(identity())) {
-        case ModelInfoPage::Change::None: return;
+        case ModelInfoPage::Change::None:
+            return;
         case ModelInfoPage::Change::ModelNameOnly:
             identity().modelName = chosen.modelName;
             closeAllEditors();
@@ -421,7 +485,8 @@ void CMainFrame::showModelInformation() {
             refreshCounters();
             refreshStatusBar();
             return;
-        case ModelInfoPage::Change::Other: break;
+        case ModelInfoPage::Change::Other:
+            break;
     }
     if (prompt_->ask(MessageId::NewDocumentQuestion,
                      language().message(MessageId::NewDocumentQuestion), PromptIcon::Question,
@@ -439,9 +504,11 @@ void CMainFrame::showModelInformation() {
 
 void CMainFrame::showLanguageDialog() {
     LanguagePage page;
-    if (!runFormDialog(page, this)) return;
+    if (!runFormDialog(page, this))
+        return;
     int index = page.chosenIndex();
-    if (index >= 0) applyLanguage(index);
+    if (index >= 0)
+        applyLanguage(index);
 }
 
 void CMainFrame::applyLanguage(int index) {
@@ -458,12 +525,15 @@ void CMainFrame::applyLanguage(int index) {
 
 void CMainFrame::showPortDialog() {
     int port = runPortDialog(this, identity().comPort);
-    if (port < 0) return;
+    if (port < 0)
+        return;
     identity().comPort = port;
     refreshStatusBar();
 }
 
-void CMainFrame::showAbout() { runAboutDialog(this); }
+void CMainFrame::showAbout() {
+    runAboutDialog(this);
+}
 
 void CMainFrame::readFromRadio() {
     CProgressDialog dialog(CProgressDialog::Mode::Read, *this, RadioImage::instance(),
@@ -488,7 +558,8 @@ void CMainFrame::writeToRadio() {
     CProgressDialog dialog(CProgressDialog::Mode::Write, *this, image, options_.makeProtocol, this);
     if (dialog.exec() == QDialog::Accepted) {
         for (auto* child : openEditors())
-            if (child->page().className() == "CViewRadio") child->page().refresh();
+            if (child->page().className() == "CViewRadio")
+                child->page().refresh();
         refreshStatusBar();
     }
 }
@@ -498,21 +569,24 @@ void CMainFrame::writeToRadio() {
 CChildFrame* CMainFrame::editorWindow(int commandId) const {
     commandId = editorCommandOf(commandId);
     for (const auto& e : editors_)
-        if (e.commandId == commandId && e.window) return e.child;
+        if (e.commandId == commandId && e.window)
+            return e.child;
     return nullptr;
 }
 
 std::vector<CChildFrame*> CMainFrame::openEditors() const {
     std::vector<CChildFrame*> out;
     for (const auto& e : editors_)
-        if (e.window) out.push_back(e.child);
+        if (e.window)
+            out.push_back(e.child);
     return out;
 }
 
 CChildFrame* CMainFrame::activeEditor() const {
     auto* sub = mdi_->activeSubWindow();
     for (const auto& e : editors_)
-        if (e.window == sub) return e.child;
+        if (e.window == sub)
+            return e.child;
     return nullptr;
 }
 
@@ -523,9 +597,11 @@ void CMainFrame::openEditor(int commandId, const std::string& caption) {
 CChildFrame* CMainFrame::openEditor(int commandId, const QString& rawCaption) {
     int id = editorCommandOf(commandId);
     const ViewRow* row = findView(id);
-    if (!row) return nullptr;
+    if (!row)
+        return nullptr;
     QString caption = rawCaption;
-    while (caption.startsWith('\\')) caption.remove(0, 1);
+    while (caption.startsWith('\\'))
+        caption.remove(0, 1);
 
     CChildFrame* child = editorWindow(id);
     if (child) {
@@ -536,7 +612,8 @@ CChildFrame* CMainFrame::openEditor(int commandId, const QString& rawCaption) {
             }
     } else {
         const auto* entry = ui::ViewRegistry::instance().find(id);
-        if (!entry || !entry->factory) return nullptr;  // no editor yet for this command
+        if (!entry || !entry->factory)
+            return nullptr;  // no editor yet for this command
         auto page = entry->factory();
         page->setHost(this);
         page->initialUpdate();
@@ -561,7 +638,8 @@ CChildFrame* CMainFrame::openEditor(int commandId, const QString& rawCaption) {
     if (number > 0) {
         sendNavigationState(child, number);
         child->page().position(number, 6);
-        if (cls == "CViewChannel") child->setButtonState(1, 9);
+        if (cls == "CViewChannel")
+            child->setButtonState(1, 9);
     } else if (cls == "CViewEmbedded") {
         child->setButtonState(0, 1);
     } else if (cls == "CDataWatchView" || cls == "CViewAdjust" || cls == "CViewFactory") {
@@ -578,7 +656,8 @@ void CMainFrame::sendNavigationState(CChildFrame* child, int number) {
     int count = static_cast<int>(nodesWithId(child->commandId()).size());
     std::string cls;
     for (const auto& e : editors_)
-        if (e.child == child) cls = e.className;
+        if (e.child == child)
+            cls = e.className;
     auto state = ui::numberedEditorState(count, listMaximum(cls), number);
     child->setButtonState(state.shown, state.code);
     child->setItemPosition(number, number);
@@ -586,11 +665,14 @@ void CMainFrame::sendNavigationState(CChildFrame* child, int number) {
 
 void CMainFrame::pageMoved(ui::FormPage& page, int command, int number) {
     // An element was added or deleted: the tree's numbered nodes follow the list first.
-    if (command == 4 || command == 5) refreshCounters();
+    if (command == 4 || command == 5)
+        refreshCounters();
     CChildFrame* child = nullptr;
     for (const auto& e : editors_)
-        if (e.window && &e.child->page() == &page) child = e.child;
-    if (!child) return;
+        if (e.window && &e.child->page() == &page)
+            child = e.child;
+    if (!child)
+        return;
     auto nodes = nodesWithId(child->commandId());
     if (number >= 1 && number <= static_cast<int>(nodes.size())) {
         auto* node = nodes[static_cast<size_t>(number - 1)];
@@ -629,15 +711,18 @@ void CMainFrame::closeOtherEditors() {
 void CMainFrame::commitAll() {
     if (auto* w = QApplication::focusWidget()) {
         // The control being edited finishes first (its focus-out commits it).
-        if (isAncestorOf(w)) w->clearFocus();
+        if (isAncestorOf(w))
+            w->clearFocus();
     }
-    for (auto* child : openEditors()) child->page().commit();
+    for (auto* child : openEditors())
+        child->page().commit();
 }
 
 void CMainFrame::relayChange(const ImageChange& change) {
     for (auto* child : openEditors()) {
         if (change.kind == ChangeKind::VoxGainChanged) {
-            if (child->page().className() == "CViewBtnKey") child->page().voxGainChanged();
+            if (child->page().className() == "CViewBtnKey")
+                child->page().voxGainChanged();
             continue;
         }
         child->page().imageChanged(change);
@@ -654,15 +739,16 @@ void CMainFrame::rebuildTree() {
     std::vector<QTreeWidgetItem*> parents = {root};  // parents[level]
     QTreeWidgetItem* previous = nullptr;
     for (const auto& r : treeTable(settings().serviceLevel())) {
-        if (r.treeId == 0) continue;
+        if (r.treeId == 0)
+            continue;
         int level = std::max(0, r.treeLevel);
         if (level > 0 && previous && static_cast<int>(parents.size()) <= level)
             parents.push_back(previous);
         parents.resize(static_cast<size_t>(level) + 1);
         auto* node = new QTreeWidgetItem(parents.back(), {captionText(r.treeId)});
         node->setData(0, kNodeIdRole, r.treeId);
-        bool group = r.treeId == 32801 || r.treeId == Cmd::ChannelGroup ||
-                     r.treeId == Cmd::PersonalityGroup;
+        bool group =
+            r.treeId == 32801 || r.treeId == Cmd::ChannelGroup || r.treeId == Cmd::PersonalityGroup;
         node->setIcon(0, style()->standardIcon(group ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
         previous = node;
     }
@@ -672,10 +758,13 @@ void CMainFrame::rebuildTree() {
 std::vector<QTreeWidgetItem*> CMainFrame::nodesWithId(int id) const {
     std::vector<QTreeWidgetItem*> out;
     std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
-        if (nodeId(item) == id) out.push_back(item);
-        for (int i = 0; i < item->childCount(); ++i) walk(item->child(i));
+        if (nodeId(item) == id)
+            out.push_back(item);
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i));
     };
-    for (int i = 0; i < tree_->topLevelItemCount(); ++i) walk(tree_->topLevelItem(i));
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i)
+        walk(tree_->topLevelItem(i));
     return out;
 }
 
@@ -693,13 +782,15 @@ void CMainFrame::refreshCounters() {
                 {Cmd::PersonalityGroup, Cmd::Personality, image.personalities().size()}};
     for (const auto& run : runs) {
         auto* group = findNode(run.group);
-        if (!group) continue;
+        if (!group)
+            continue;
         auto nodes = nodesWithId(run.id);
         // The caption "Channel 1" splits into its text part and its number.
         std::string first = us(captionText(run.id));
         std::string textPart = ui::withoutTrailingNumber(first);
         int number = ui::trailingNumber(first);
-        if (number == 0) number = 1;
+        if (number == 0)
+            number = 1;
         while (nodes.size() < run.count) {
             int n = number + static_cast<int>(nodes.size());
             auto* node = new QTreeWidgetItem(group, {qs(textPart + std::to_string(n))});
@@ -716,7 +807,8 @@ void CMainFrame::refreshCounters() {
 
 void CMainFrame::treeActivated(QTreeWidgetItem* item) {
     int id = nodeId(item);
-    if (id) openEditor(id, item->text(0));
+    if (id)
+        openEditor(id, item->text(0));
 }
 
 void CMainFrame::refreshMainFrame() {
@@ -741,12 +833,15 @@ void CMainFrame::refreshStatusBar() {
     const auto& id = identity();
     panes_[1]->setText(qs(id.modelName));
     panes_[2]->setText(qs(id.rangeText) + " MHz");
-    panes_[3]->setText(qs(formatText(language().message(MessageId::PortPane),
-                                     {std::to_string(id.comPort)})));
-    if (tree_->topLevelItemCount() > 0) tree_->topLevelItem(0)->setText(0, qs(id.modelName));
+    panes_[3]->setText(
+        qs(formatText(language().message(MessageId::PortPane), {std::to_string(id.comPort)})));
+    if (tree_->topLevelItemCount() > 0)
+        tree_->topLevelItem(0)->setText(0, qs(id.modelName));
 }
 
-void CMainFrame::showInvalidView() { logDock_->show(); }
+void CMainFrame::showInvalidView() {
+    logDock_->show();
+}
 
 void CMainFrame::refreshInvalidLog() {
     logList_->clear();
@@ -755,7 +850,8 @@ void CMainFrame::refreshInvalidLog() {
         last = new QTreeWidgetItem(logList_, {qs(e.column1), qs(e.column2)});
         last->setData(0, Qt::UserRole, static_cast<qlonglong>(e.key));
     }
-    if (last) logList_->scrollToItem(last);
+    if (last)
+        logList_->scrollToItem(last);
 }
 
 // ---------------------------------------------------------------- link host
@@ -779,7 +875,8 @@ void CMainFrame::rebuildDefaultChannels() {
     image.channels().clear();
     image.scanLists().clear();
     image.scanLists().create();
-    for (size_t i = 0; i < Channel::kMaxCount; ++i) image.channels().create();
+    for (size_t i = 0; i < Channel::kMaxCount; ++i)
+        image.channels().create();
     image.testFreqs().setDefaults();
     image.radioInfo().setDefaults();
     image.afterLoadAll();

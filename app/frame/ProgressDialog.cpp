@@ -22,7 +22,11 @@ using ui::qs;
 
 CProgressDialog::CProgressDialog(Mode mode, LinkHost& host, RadioImage& image,
                                  ProtocolFactory makeProtocol, QWidget* parent)
-    : QDialog(parent), mode_(mode), host_(host), image_(image), makeProtocol_(std::move(makeProtocol)) {
+    : QDialog(parent),
+      mode_(mode),
+      host_(host),
+      image_(image),
+      makeProtocol_(std::move(makeProtocol)) {
     setObjectName(mode == Mode::Read ? "CDlgRead" : "CDlgWrite");
     setWindowTitle(qs(language().text(mode == Mode::Read ? TextId::ReadFromRadioTitle
                                                          : TextId::WriteToRadioTitle)));
@@ -49,19 +53,26 @@ CProgressDialog::CProgressDialog(Mode mode, LinkHost& host, RadioImage& image,
 
 CProgressDialog::~CProgressDialog() {
     // A transfer always ends with a final report; never leave its worker behind.
-    if (transfer_) transfer_->wait();
+    if (transfer_)
+        transfer_->wait();
 }
 
-int CProgressDialog::progress() const { return bar_->value(); }
-QString CProgressDialog::statusText() const { return status_->text(); }
+int CProgressDialog::progress() const {
+    return bar_->value();
+}
+QString CProgressDialog::statusText() const {
+    return status_->text();
+}
 
 void CProgressDialog::reject() {
-    if (running_) return;  // a running transfer cannot be cancelled
+    if (running_)
+        return;  // a running transfer cannot be cancelled
     QDialog::reject();
 }
 
 void CProgressDialog::start() {
-    if (running_) return;
+    if (running_)
+        return;
     std::unique_ptr<RadioProtocol> protocol;
     if (makeProtocol_) {
         protocol = makeProtocol_();
@@ -98,15 +109,16 @@ void CProgressDialog::transferEvent(TransferEvent event, std::uint32_t value) {
         report(event, value);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, event, value] { report(event, value); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, event, value] { report(event, value); }, Qt::BlockingQueuedConnection);
 }
 
 void CProgressDialog::report(TransferEvent event, std::uint32_t value) {
     switch (event) {
         case TransferEvent::ReadProgress:
         case TransferEvent::WriteProgress: {
-            int id = event == TransferEvent::ReadProgress ? TextId::ReadProgress : TextId::WriteProgress;
+            int id =
+                event == TransferEvent::ReadProgress ? TextId::ReadProgress : TextId::WriteProgress;
             auto percent = std::to_string(value);
             status_->setText(qs(formatText(language().text(id), {percent}) + "%"));
             bar_->setValue(static_cast<int>(value));
@@ -121,7 +133,8 @@ void CProgressDialog::report(TransferEvent event, std::uint32_t value) {
 }
 
 void CProgressDialog::finishTransfer() {
-    if (!transfer_) return;
+    if (!transfer_)
+        return;
     bool ok = transfer_->finish();  // shows the final message, adopts or undoes
     transfer_.reset();
     running_ = false;

@@ -20,14 +20,16 @@ void LanguagePage::initialUpdate() {
     ui::relabel(form(), kDialogId);
     std::vector<ListItem> items;
     int i = 0;
-    for (const auto& name : language().listNames(TextId::LanguageList)) items.push_back({i++, name});
+    for (const auto& name : language().listNames(TextId::LanguageList))
+        items.push_back({i++, name});
     form().setItems(kList, std::move(items));
     form().selectCode(kList, settings().languageIndex());
 }
 
 int LanguagePage::chosenIndex() const {
     int code = form()[kList].selectedCode();
-    if (code < 0 || code == settings().languageIndex()) return -1;
+    if (code < 0 || code == settings().languageIndex())
+        return -1;
     return code;
 }
 
@@ -52,13 +54,16 @@ void ModelInfoPage::initialUpdate() {
     std::vector<ListItem> models;
     int n = 0;
     for (const auto& type : catalogue().radioTypes())
-        for (const auto& name : catalogue().modelsOfType(type)) models.push_back({n++, name});
+        for (const auto& name : catalogue().modelsOfType(type))
+            models.push_back({n++, name});
     f.setItems(kModelList, std::move(models));
     for (size_t i = 0; i < f[kModelList].items.size(); ++i)
-        if (f[kModelList].items[i].label == id.modelName) f.setSelection(kModelList, static_cast<int>(i));
+        if (f[kModelList].items[i].label == id.modelName)
+            f.setSelection(kModelList, static_cast<int>(i));
     fillRanges(type_);
     for (size_t i = 0; i < f[kRangeList].items.size(); ++i)
-        if (f[kRangeList].items[i].label == id.rangeText) f.setSelection(kRangeList, static_cast<int>(i));
+        if (f[kRangeList].items[i].label == id.rangeText)
+            f.setSelection(kRangeList, static_cast<int>(i));
     f.selectCode(kSignallingList, id.signalCode);
     f.setEnabled(kSignallingList, language().number(kSignallingList) == 0);
 }
@@ -68,19 +73,23 @@ void ModelInfoPage::fillRanges(const std::string& type) {
     // ranges without disturbing the current one.
     auto saved = catalogue().ranges();
     std::string current = identity().radioType;
-    if (type != current) catalogue().loadRanges(type);
+    if (type != current)
+        catalogue().loadRanges(type);
     std::vector<ListItem> items;
     for (const auto& r : catalogue().ranges())
         items.push_back({r.attribute, formatRange(r.lower, r.upper)});
-    if (type != current) catalogue().loadRanges(current);
+    if (type != current)
+        catalogue().loadRanges(current);
     form().setItems(kRangeList, std::move(items));
 }
 
 void ModelInfoPage::modelChosen() {
     const auto& c = form()[kModelList];
-    if (c.selection < 0) return;
+    if (c.selection < 0)
+        return;
     auto type = catalogue().typeOfModel(c.items[static_cast<size_t>(c.selection)].label);
-    if (type.empty() || type == type_) return;
+    if (type.empty() || type == type_)
+        return;
     type_ = type;
     fillRanges(type_);
     form().setSelection(kRangeList, 0);
@@ -98,7 +107,8 @@ RadioIdentity ModelInfoPage::chosen() const {
         r.modelName = f[kModelList].items[static_cast<size_t>(f[kModelList].selection)].label;
     if (f[kRangeList].selection >= 0)
         r.rangeText = f[kRangeList].items[static_cast<size_t>(f[kRangeList].selection)].label;
-    if (f[kSignallingList].selectedCode() >= 0) r.signalCode = f[kSignallingList].selectedCode();
+    if (f[kSignallingList].selectedCode() >= 0)
+        r.signalCode = f[kSignallingList].selectedCode();
     return r;
 }
 
@@ -148,7 +158,8 @@ void PortPage::initialUpdate() {
 
 int PortPage::chosenPort() const {
     for (int n = 1; n <= 16; ++n)
-        if (form()[kFirstButton + n - 1].checked) return n;
+        if (form()[kFirstButton + n - 1].checked)
+            return n;
     return 0;
 }
 

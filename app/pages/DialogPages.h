@@ -25,9 +25,8 @@ public:
 // Model Information (dialog 1070): model name, frequency range and signalling type.
 class ModelInfoPage : public ui::FormPage {
 public:
-    static constexpr int kDialogId = 1070, kModelList = 1071, kRangeList = 1072,
-                         kModelLabel = 1073, kRangeLabel = 1074, kSignallingLabel = 1075,
-                         kSignallingList = 1076;
+    static constexpr int kDialogId = 1070, kModelList = 1071, kRangeList = 1072, kModelLabel = 1073,
+                         kRangeLabel = 1074, kSignallingLabel = 1075, kSignallingList = 1076;
     ModelInfoPage();
     void initialUpdate() override;
 

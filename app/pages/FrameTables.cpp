@@ -6,11 +6,11 @@ namespace mq::app {
 
 const std::vector<ViewRow>& viewTable() {
     static const std::vector<ViewRow> table = {
-        {32800, "CViewRadio"},      {32802, "CViewBtnKey"},      {32803, "CViewMis"},
-        {32805, "CViewVolume"},     {32809, "CViewVox"},         {32815, "CViewMode"},
-        {32822, "CViewChannel"},    {32824, "CViewPersonality"}, {32854, "CViewDTMFSystem"},
-        {32884, "CViewScan"},       {32885, "CViewEmergency"},   {32886, "CViewEmbedded"},
-        {32887, "CViewTestFreq"},   {32888, "CDataWatchView"},   {32895, "CViewChannelList"},
+        {32800, "CViewRadio"},    {32802, "CViewBtnKey"},      {32803, "CViewMis"},
+        {32805, "CViewVolume"},   {32809, "CViewVox"},         {32815, "CViewMode"},
+        {32822, "CViewChannel"},  {32824, "CViewPersonality"}, {32854, "CViewDTMFSystem"},
+        {32884, "CViewScan"},     {32885, "CViewEmergency"},   {32886, "CViewEmbedded"},
+        {32887, "CViewTestFreq"}, {32888, "CDataWatchView"},   {32895, "CViewChannelList"},
     };
     return table;
 }
@@ -23,38 +23,25 @@ const ViewRow* findView(int commandId) {
 }
 
 int editorCommandOf(int commandId) {
-    if (commandId == Cmd::ChannelGroup) return Cmd::Channel;
-    if (commandId == Cmd::PersonalityGroup) return Cmd::Personality;
+    if (commandId == Cmd::ChannelGroup)
+        return Cmd::Channel;
+    if (commandId == Cmd::PersonalityGroup)
+        return Cmd::Personality;
     return commandId;
 }
 
 std::vector<TreeRow> treeTable(ServiceLevel level) {
     std::vector<TreeRow> rows = {
-        {32800, 0, 32800, 0},
-        {0, 0, 0, -1},
-        {32801, 0, 32801, 1},
-        {32802, 1, 32802, 0},
-        {32803, 1, 32803, 0},
-        {32805, 1, 32805, 0},
-        {32809, 1, 32809, 0},
-        {32815, 1, 32815, 0},
-        {0, 0, 0, -1},
-        {32821, 0, 32821, 0},
-        {32822, 1, 0, 0},
-        {32823, 0, 32823, 0},
-        {32824, 1, 0, 0},
-        {0, 0, 0, -1},
-        {32854, 0, 32854, 0},
-        {32884, 0, 32884, 0},
-        {0, 0, 0, -1},
-        {32886, 0, 32886, 0},
-        {0, 0, 0, -1},
-        {32887, 0, 32887, 0},
-        {0, 0, 0, -1},
-        {32888, 0, 32888, 0},
+        {32800, 0, 32800, 0}, {0, 0, 0, -1},        {32801, 0, 32801, 1}, {32802, 1, 32802, 0},
+        {32803, 1, 32803, 0}, {32805, 1, 32805, 0}, {32809, 1, 32809, 0}, {32815, 1, 32815, 0},
+        {0, 0, 0, -1},        {32821, 0, 32821, 0}, {32822, 1, 0, 0},     {32823, 0, 32823, 0},
+        {32824, 1, 0, 0},     {0, 0, 0, -1},        {32854, 0, 32854, 0}, {32884, 0, 32884, 0},
+        {0, 0, 0, -1},        {32886, 0, 32886, 0}, {0, 0, 0, -1},        {32887, 0, 32887, 0},
+        {0, 0, 0, -1},        {32888, 0, 32888, 0},
     };
     // The memory watch, its tree node and its Edit menu entry exist at the full level only.
-    if (level != ServiceLevel::Full) rows.resize(rows.size() - 2);
+    if (level != ServiceLevel::Full)
+        rows.resize(rows.size() - 2);
     return rows;
 }
 
@@ -126,14 +113,16 @@ std::vector<Menu> mainMenu(ServiceLevel level) {
     };
     auto removeWithSeparatorBefore = [](std::vector<MenuEntry>& e, int id) {
         for (size_t i = 0; i < e.size(); ++i) {
-            if (e[i].id != id) continue;
+            if (e[i].id != id)
+                continue;
             size_t from = (i > 0 && e[i - 1].id == 0) ? i - 1 : i;
             e.erase(e.begin() + static_cast<long>(from), e.begin() + static_cast<long>(i) + 1);
             return;
         }
     };
     auto& program = menus[3].entries;
-    if (level != ServiceLevel::Full) removeWithSeparatorBefore(program, Cmd::MemoryUpdate);
+    if (level != ServiceLevel::Full)
+        removeWithSeparatorBefore(program, Cmd::MemoryUpdate);
     if (level == ServiceLevel::Normal) {
         removeWithSeparatorBefore(program, Cmd::WriteTuneData);
         removeWithSeparatorBefore(program, Cmd::FactoryMode);

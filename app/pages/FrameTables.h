@@ -13,8 +13,7 @@ namespace mq::app {
 
 namespace Cmd {
 inline constexpr int New = 57600, Open = 57601, Save = 57603, SaveAs = 57604, Print = 57607,
-                     PrintPreview = 57609, PrintSetup = 57606, RecentFile1 = 57616,
-                     Exit = 57665;
+                     PrintPreview = 57609, PrintSetup = 57606, RecentFile1 = 57616, Exit = 57665;
 inline constexpr int ModelInformation = 32771;
 inline constexpr int CommunicationPort = 32772, ReadFromRadio = 32773, WriteToRadio = 32774,
                      Adjustment = 32697, BaseBand = 32696, FactoryMode = 32698,
@@ -45,7 +44,7 @@ const ViewRow* findView(int commandId);
 int editorCommandOf(int commandId);
 
 struct TreeRow {
-    int treeId;     // 0: no tree node
+    int treeId;  // 0: no tree node
     int treeLevel;
     int menuId;     // Edit menu entry; 0 with level 0: nothing
     int menuLevel;  // 0 item, -1 separator, > 0 sub-menu collecting the following rows
@@ -67,7 +66,7 @@ struct MenuEntry {
     const char* shortcut;  // key sequence or empty
 };
 struct Menu {
-    const char* caption;  // built-in caption; text position + 32790 replaces it
+    const char* caption;             // built-in caption; text position + 32790 replaces it
     std::vector<MenuEntry> entries;  // the Edit menu's entries come from editMenu()
     bool isEdit = false;
 };

@@ -13,7 +13,8 @@ namespace {
 std::vector<int> programMenu(ServiceLevel level) {
     std::vector<int> ids;
     auto menus = mainMenu(level);
-    for (const auto& e : menus[3].entries) ids.push_back(e.id);
+    for (const auto& e : menus[3].entries)
+        ids.push_back(e.id);
     return ids;
 }
 
@@ -22,12 +23,13 @@ TEST(FrameTables, ServiceLevelsKeepTheirCommandsAndSeparators) {
               (std::vector<int>{32772, 0, 32773, 32774, 0, 32697}));
     EXPECT_EQ(programMenu(ServiceLevel::Factory),
               (std::vector<int>{32772, 0, 32773, 32774, 0, 32697, 32696, 0, 32698, 0, 32699}));
-    EXPECT_EQ(programMenu(ServiceLevel::Full),
-              (std::vector<int>{32772, 0, 32773, 32774, 0, 32697, 32696, 0, 32698, 0, 32699, 0,
-                                32776}));
+    EXPECT_EQ(
+        programMenu(ServiceLevel::Full),
+        (std::vector<int>{32772, 0, 32773, 32774, 0, 32697, 32696, 0, 32698, 0, 32699, 0, 32776}));
     auto hasWatch = [](ServiceLevel l) {
         auto rows = treeTable(l);
-        return std::any_of(rows.begin(), rows.end(), [](const TreeRow& r) { return r.treeId == 32888; });
+        return std::any_of(rows.begin(), rows.end(),
+                           [](const TreeRow& r) { return r.treeId == 32888; });
     };
     EXPECT_FALSE(hasWatch(ServiceLevel::Normal));
     EXPECT_FALSE(hasWatch(ServiceLevel::Factory));
@@ -40,8 +42,10 @@ TEST(FrameTables, EditMenuFollowsTheTreeTable) {
         std::string out;
         std::function<void(const std::vector<EditMenuEntry>&)> walk = [&](const auto& es) {
             for (const auto& e : es) {
-                if (e.kind == EditMenuEntry::Kind::Separator) out += "S ";
-                if (e.kind == EditMenuEntry::Kind::Item) out += std::to_string(e.id) + " ";
+                if (e.kind == EditMenuEntry::Kind::Separator)
+                    out += "S ";
+                if (e.kind == EditMenuEntry::Kind::Item)
+                    out += std::to_string(e.id) + " ";
                 if (e.kind == EditMenuEntry::Kind::SubMenu) {
                     out += std::to_string(e.id) + "[ ";
                     walk(e.children);
@@ -107,7 +111,9 @@ TEST(ModelInfoPage, FollowsTheChosenModelsTypeAndTellsWhatChanged) {
     page.initialUpdate();
     auto& f = page.form();
     EXPECT_EQ(page.compare(id), ModelInfoPage::Change::None);
-    EXPECT_EQ(f[ModelInfoPage::kRangeList].items[static_cast<size_t>(f[ModelInfoPage::kRangeList].selection)].label,
+    EXPECT_EQ(f[ModelInfoPage::kRangeList]
+                  .items[static_cast<size_t>(f[ModelInfoPage::kRangeList].selection)]
+                  .label,
               "400-470");
 
     // Another model of the same type changes only the name.
@@ -118,7 +124,8 @@ TEST(ModelInfoPage, FollowsTheChosenModelsTypeAndTellsWhatChanged) {
     auto indexOf = [&](const std::string& name) {
         const auto& items = f[ModelInfoPage::kModelList].items;
         for (size_t i = 0; i < items.size(); ++i)
-            if (items[i].label == name) return static_cast<int>(i);
+            if (items[i].label == name)
+                return static_cast<int>(i);
         return -1;
     };
     f.userSelect(ModelInfoPage::kModelList, indexOf(models370[1]));

@@ -41,7 +41,8 @@ protected:
     void SetUp() override {
         test::qtApp();
         registerEditors();
-        ui::ViewRegistry::instance().add(32803, "CViewMis", [] { return std::make_unique<DummyPage>(); });
+        ui::ViewRegistry::instance().add(32803, "CViewMis",
+                                         [] { return std::make_unique<DummyPage>(); });
         InvalidEntryLog::instance().clear();
     }
     std::unique_ptr<CMainFrame> makeFrame() {
@@ -131,7 +132,8 @@ TEST_F(MainFrameTest, ChannelNodesFollowTheUnpackedList) {
     auto frame = makeFrame();
     auto& image = RadioImage::instance();
     EXPECT_EQ(frame->nodesWithId(Cmd::Channel).size(), image.channels().size());
-    while (image.channels().size() > 3) image.channels().remove(image.channels().size() - 1);
+    while (image.channels().size() > 3)
+        image.channels().remove(image.channels().size() - 1);
     image.pack();
     image.unpack();
     frame->refreshMainFrame();
@@ -158,9 +160,11 @@ TEST_F(MainFrameTest, ServiceLevelsDecideMenusAndTree) {
     struct Case {
         int level;
         bool factory, full;
-    } cases[] = {{0, false, false}, {kServiceCodeFactory, true, false}, {kServiceCodeFull, true, true}};
+    } cases[] = {
+        {0, false, false}, {kServiceCodeFactory, true, false}, {kServiceCodeFull, true, true}};
     for (const auto& c : cases) {
-        IniFile::writeString(settings().settingsPath(), "User Mode", "Level", std::to_string(c.level));
+        IniFile::writeString(settings().settingsPath(), "User Mode", "Level",
+                             std::to_string(c.level));
         auto frame = makeFrame();
         EXPECT_TRUE(frame->action(Cmd::Adjustment)) << c.level;
         for (int id : {Cmd::BaseBand, Cmd::FactoryMode, Cmd::WriteTuneData})
@@ -176,8 +180,10 @@ TEST_F(MainFrameTest, ServiceLevelsDecideMenusAndTree) {
 void pressOkWhenShown(std::vector<int>* shown) {
     QTimer::singleShot(0, [shown] {
         auto* d = qobject_cast<CProgressDialog*>(QApplication::activeModalWidget());
-        if (!d) return pressOkWhenShown(shown);
-        QObject::connect(d, &CProgressDialog::finishedTransfer, [d, shown] { *shown = d->history(); });
+        if (!d)
+            return pressOkWhenShown(shown);
+        QObject::connect(d, &CProgressDialog::finishedTransfer,
+                         [d, shown] { *shown = d->history(); });
         d->okButton()->click();
     });
 }
@@ -205,7 +211,8 @@ TEST_F(MainFrameTest, ReadsAndWritesTheSimulatedRadioThroughTheProgressDialog) {
     auto frame = makeFrame();
     frame->show();
     frame->openEditor(32800, QString("Radio Information"));
-    while (image.channels().size() > 3) image.channels().remove(image.channels().size() - 1);
+    while (image.channels().size() > 3)
+        image.channels().remove(image.channels().size() - 1);
     frame->refreshCounters();
     ASSERT_EQ(frame->nodesWithId(Cmd::Channel).size(), 3u);
 
@@ -238,8 +245,11 @@ TEST_F(MainFrameTest, ReadsAndWritesTheSimulatedRadioThroughTheProgressDialog) {
     // channels and the date are written.
     EXPECT_EQ(std::string(memory.begin() + 0x10 + 56, memory.begin() + 0x10 + 64), "SIM-0001");
     EXPECT_TRUE(std::equal(memory.begin() + 0x580, memory.end(), image.image().begin() + 0x580));
-    EXPECT_TRUE(std::equal(memory.begin() + 0x20, memory.begin() + 0x28, image.image().begin() + 0x20));
-    EXPECT_EQ(ui::us(qobject_cast<QWidget*>(view->formWidget().widgetFor(1121))->property("text").toString()),
+    EXPECT_TRUE(
+        std::equal(memory.begin() + 0x20, memory.begin() + 0x28, image.image().begin() + 0x20));
+    EXPECT_EQ(ui::us(qobject_cast<QWidget*>(view->formWidget().widgetFor(1121))
+                         ->property("text")
+                         .toString()),
               image.radioInfo().lastProgrammedText());
     simulator.stop();
 }

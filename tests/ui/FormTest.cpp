@@ -19,14 +19,14 @@ TEST(NumericEdit, ScalesClampsAndCodesTypedValues) {
         const char* shown;
         int code;
     } cases[] = {
-        {"0:5:100:10:0:1:1", "3.27", "3.2", 6},     // 32 tenths, code 32/5
-        {"0:5:100:10:0:1:1", "20", "10.0", 20},     // above max: clamped to 100
+        {"0:5:100:10:0:1:1", "3.27", "3.2", 6},  // 32 tenths, code 32/5
+        {"0:5:100:10:0:1:1", "20", "10.0", 20},  // above max: clamped to 100
         {"0:5:100:10:0:1:1", "", "0.0", 0},
         {"400:25:450:1:0:1:0", "430", "430", 1},
-        {"400:25:450:1:0:1:0", "12", "400", 0},     // below min
-        {"0:1:10:1:0:1:0", "0.9995", "1", 1},       // rounds up from 0.9995
+        {"400:25:450:1:0:1:0", "12", "400", 0},  // below min
+        {"0:1:10:1:0:1:0", "0.9995", "1", 1},    // rounds up from 0.9995
         {"0:1:10:1:0:1:0", "0.9994", "0", 0},
-        {"10:10:90:10:3:2:2", "5", "5.00", 11},     // base 3, two codes per step
+        {"10:10:90:10:3:2:2", "5", "5.00", 11},  // base 3, two codes per step
         {"0:1:100:1:0:1:0", "99999999999999999999", "100", 100},
     };
     for (const auto& c : cases) {
@@ -51,11 +51,11 @@ protected:
                    "[MQ-470]\nS0000104=1\nS0001700=3\n"
                    "[Setting]\nLanguage=Test\n"
                    "S0201000=Dialog Title\n"
-                   "S0200101=Power\n"        // label
-                   "S0200102=0.Low;1.Middle;2.High\n"  // drop-down list
+                   "S0200101=Power\n"                        // label
+                   "S0200102=0.Low;1.Middle;2.High\n"        // drop-down list
                    "S0200103=1.One;0:1:3:1:0:1:0;7.Seven\n"  // list box: choices only
-                   "S0200104=Narrow\n"       // check box, switched off for MQ-470
-                   "S0200105=0:5:100:10:0:1:1\n"  // numeric edit
+                   "S0200104=Narrow\n"                       // check box, switched off for MQ-470
+                   "S0200105=0:5:100:10:0:1:1\n"             // numeric edit
                    "S0200107=Apply\n");
         ASSERT_TRUE(lang.load(home.file("T.lng")));
         form.add(101, ControlKind::Label, "static");
@@ -85,7 +85,8 @@ TEST_F(RelabelTest, LocalisesEveryKindAndDisablesSwitchedOffControls) {
     EXPECT_EQ(form[105].numeric->max, 100);
     EXPECT_EQ(form[106].caption, "keeps me");
     EXPECT_EQ(form[107].caption, "Apply");
-    for (int id : {101, 102, 103, 105, 106, 107}) EXPECT_TRUE(form[id].enabled) << id;
+    for (int id : {101, 102, 103, 105, 106, 107})
+        EXPECT_TRUE(form[id].enabled) << id;
 
     // Another radio type switches nothing off.
     Form other;
@@ -116,7 +117,8 @@ TEST(Form, AppliesTheUsersSideOfEventsBeforeHandlers) {
     form.on(6, FormEvent::SelectionChanged,
             [&] { seen.push_back("code " + std::to_string(form[6].selectedCode())); });
     form.onAny([&](int id, FormEvent e) {
-        if (e == FormEvent::Clicked) seen.push_back("click " + std::to_string(id));
+        if (e == FormEvent::Clicked)
+            seen.push_back("click " + std::to_string(id));
     });
 
     form.userSetText(1, "7a.35x");  // letters are not accepted
@@ -136,9 +138,9 @@ TEST(Form, AppliesTheUsersSideOfEventsBeforeHandlers) {
     EXPECT_TRUE(form[5].checked);  // another group
 
     form.userSelect(6, 1);
-    EXPECT_EQ((std::vector<std::string>{"out 7.3", "click 2", "click 5", "click 3", "click 4",
-                                        "code 9"}),
-              seen);
+    EXPECT_EQ(
+        (std::vector<std::string>{"out 7.3", "click 2", "click 5", "click 3", "click 4", "code 9"}),
+        seen);
 
     form.setEnabled(2, false);
     form.fire(2, FormEvent::Clicked);  // a disabled control does not react
@@ -162,15 +164,12 @@ TEST(Navigation, NumberedEditorStateFollowsPositionCountAndMaximum) {
     struct Case {
         int count, maximum, number, shown, code;
     } cases[] = {
-        {3, 0, 1, 0, 0},    // no list: buttons hidden
-        {1, 1, 1, 1, 7},    // the one DTMF system
-        {16, 16, 1, 1, 2},  // full list, first
-        {16, 16, 16, 1, 4}, // full list, last
-        {16, 16, 7, 1, 6},
-        {1, 16, 1, 1, 1},   // one channel
-        {3, 16, 1, 1, 0},
-        {3, 16, 3, 1, 3},
-        {3, 16, 2, 1, 5},
+        {3, 0, 1, 0, 0},                       // no list: buttons hidden
+        {1, 1, 1, 1, 7},                       // the one DTMF system
+        {16, 16, 1, 1, 2},                     // full list, first
+        {16, 16, 16, 1, 4},                    // full list, last
+        {16, 16, 7, 1, 6},  {1, 16, 1, 1, 1},  // one channel
+        {3, 16, 1, 1, 0},   {3, 16, 3, 1, 3}, {3, 16, 2, 1, 5},
     };
     for (const auto& c : cases)
         EXPECT_EQ(numberedEditorState(c.count, c.maximum, c.number),

@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/ui/QtTestApp.h"
 #include "core/Settings.h"
 #include "tests/support/TempHome.h"
+#include "tests/ui/QtTestApp.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/HelpWindow.h"
 
@@ -36,7 +36,8 @@ TEST(FormWidget, BindsModelAndWidgetsBothWays) {
 
     std::vector<std::string> events;
     form.onAny([&](int id, FormEvent e) {
-        if (e == FormEvent::FocusIn) return;
+        if (e == FormEvent::FocusIn)
+            return;
         events.push_back(std::to_string(id) + ":" + std::to_string(static_cast<int>(e)));
     });
 

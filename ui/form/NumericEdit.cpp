@@ -11,10 +11,12 @@ namespace mq::ui {
 std::optional<NumericParams> parseNumericParams(std::string_view text) {
     // A numeric edit's text is exactly one value-range item of a list text.
     auto items = parseListText(text);
-    if (items.size() != 1 || items[0].kind != ListTextItem::Kind::Range) return std::nullopt;
+    if (items.size() != 1 || items[0].kind != ListTextItem::Kind::Range)
+        return std::nullopt;
     const auto& r = items[0];
     NumericParams p{r.min, r.step, r.max, r.div, r.base, r.inc, r.dec};
-    if (p.div <= 0) return std::nullopt;
+    if (p.div <= 0)
+        return std::nullopt;
     return p;
 }
 
@@ -34,8 +36,10 @@ NumericValue applyNumericEdit(const NumericParams& p, std::string_view typed) {
     double v = std::strtod(s.c_str(), nullptr);
     // Bound the number before converting, so that a long row of digits cannot overflow.
     double limit = 1e15;
-    if (v > limit) v = limit;
-    if (v < -limit) v = -limit;
+    if (v > limit)
+        v = limit;
+    if (v < -limit)
+        v = -limit;
     auto scaled = static_cast<long long>(static_cast<double>(p.div) * v + 0.0005);
     if (scaled < p.min)
         scaled = p.min;
@@ -50,8 +54,10 @@ NumericValue applyNumericEdit(const NumericParams& p, std::string_view typed) {
 
 std::string numericTextForCode(const NumericParams& p, int code) {
     long long scaled = p.min + (code - p.base) * p.step / p.inc;
-    if (scaled < p.min) scaled = p.min;
-    if (scaled > p.max) scaled = p.max;
+    if (scaled < p.min)
+        scaled = p.min;
+    if (scaled > p.max)
+        scaled = p.max;
     return formatValue(p, scaled);
 }
 

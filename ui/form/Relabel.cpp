@@ -8,15 +8,20 @@ void fillCombo(Form& form, int controlId, int n, const Language& lang) {
     form.setItems(controlId, lang.listItems(n));
 }
 
-void fillCombo(Form& form, int controlId, int n) { fillCombo(form, controlId, n, language()); }
+void fillCombo(Form& form, int controlId, int n) {
+    fillCombo(form, controlId, n, language());
+}
 
 void relabel(Form& form, int n, const Language& lang) {
-    if (auto title = lang.text(n); !title.empty()) form.setTitle(title);
+    if (auto title = lang.text(n); !title.empty())
+        form.setTitle(title);
     for (int id : form.order()) {
         const auto& c = form[id];
-        if (lang.number(id) != 0) form.setEnabled(id, false);
+        if (lang.number(id) != 0)
+            form.setEnabled(id, false);
         auto text = lang.text(id);
-        if (text.empty()) continue;
+        if (text.empty())
+            continue;
         switch (c.kind) {
             case ControlKind::Label:
             case ControlKind::PushButton:
@@ -37,7 +42,8 @@ void relabel(Form& form, int n, const Language& lang) {
                 break;
             }
             case ControlKind::Edit:
-                if (auto params = parseNumericParams(text)) form.setNumeric(id, params);
+                if (auto params = parseNumericParams(text))
+                    form.setNumeric(id, params);
                 break;
             default:
                 break;
@@ -45,6 +51,8 @@ void relabel(Form& form, int n, const Language& lang) {
     }
 }
 
-void relabel(Form& form, int n) { relabel(form, n, language()); }
+void relabel(Form& form, int n) {
+    relabel(form, n, language());
+}
 
 }  // namespace mq::ui

@@ -50,7 +50,11 @@ private:
 };
 
 // UTF-8 texts of the model and the language file as Qt strings, and back.
-inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-inline std::string us(const QString& s) { return s.toUtf8().toStdString(); }
+inline QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+inline std::string us(const QString& s) {
+    return s.toUtf8().toStdString();
+}
 
 }  // namespace mq::ui

@@ -40,7 +40,8 @@ std::filesystem::path HelpWindow::topicPage(int topic) {
 bool HelpWindow::showTopic(int topic) {
     auto page = topicPage(topic);
     bool found = !page.empty();
-    if (!found) page = topicPage(0);
+    if (!found)
+        page = topicPage(0);
     browser_->setSearchPaths({qs(helpFolder().string())});
     if (page.empty()) {
         browser_->setHtml("<p>" + qs(settings().helpFile) + "</p>");

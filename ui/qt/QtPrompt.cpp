@@ -11,30 +11,38 @@ namespace mq::ui {
 namespace {
 QMessageBox::Icon toIcon(PromptIcon icon) {
     switch (icon) {
-        case PromptIcon::Information: return QMessageBox::Information;
-        case PromptIcon::Warning: return QMessageBox::Warning;
-        case PromptIcon::Question: return QMessageBox::Question;
-        case PromptIcon::Error: return QMessageBox::Critical;
+        case PromptIcon::Information:
+            return QMessageBox::Information;
+        case PromptIcon::Warning:
+            return QMessageBox::Warning;
+        case PromptIcon::Question:
+            return QMessageBox::Question;
+        case PromptIcon::Error:
+            return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
 }  // namespace
 
 void QtPrompt::inform(int, const std::string& text, PromptIcon icon) {
-    QMessageBox box(toIcon(icon), qs(language().text(TextId::AppTitle)), qs(text),
-                    QMessageBox::Ok, parent_);
+    QMessageBox box(toIcon(icon), qs(language().text(TextId::AppTitle)), qs(text), QMessageBox::Ok,
+                    parent_);
     box.exec();
 }
 
 Answer QtPrompt::ask(int, const std::string& text, PromptIcon icon, bool withCancel) {
     auto buttons = QMessageBox::Yes | QMessageBox::No;
-    if (withCancel) buttons |= QMessageBox::Cancel;
+    if (withCancel)
+        buttons |= QMessageBox::Cancel;
     QMessageBox box(toIcon(icon), qs(language().text(TextId::AppTitle)), qs(text), buttons,
                     parent_);
     switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        default: return withCancel ? Answer::Cancel : Answer::No;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return withCancel ? Answer::Cancel : Answer::No;
     }
 }
 
