@@ -72,7 +72,7 @@ void CPageChanBasic::addControls() {
     f.add(kRxCtcss, ControlKind::ComboBox);
     f.add(kRxDcsLabel, ControlKind::Label, "RX CDCSS");
     f.add(kRxDcs, ControlKind::ComboBox);
-    f.add(kCopyToTx, ControlKind::PushButton, "Copy RX to TX");
+    f.add(kCopyToTx, ControlKind::PushButton, "RX >> TX");
     f.add(kTxGroup, ControlKind::GroupBox, "Transmit");
     f.add(kTxFreqLabel, ControlKind::Label, "TX Frequency[MHz]");
     f.add(kTxFreq, ControlKind::Edit);
@@ -120,12 +120,11 @@ ui::LayoutItem CPageChanBasic::layout() const {
             L::group(kRxGroup, {L::row(kRxFreqLabel, kRxFreq, {kRxFreqList}),
                                 L::row(kRxTypeLabel, kRxType), L::row(kRxCtcssLabel, kRxCtcss),
                                 L::row(kRxDcsLabel, kRxDcs)}),
-            L::group(kTxGroup, {L::row(kTxFreqLabel, kTxFreq, {kTxFreqList}),
+            // The copy button sits beside the transmit frequency it fills in.
+            L::group(kTxGroup, {L::row(kTxFreqLabel, kTxFreq, {kTxFreqList, kCopyToTx}),
                                 L::row(kTxTypeLabel, kTxType), L::row(kTxCtcssLabel, kTxCtcss),
                                 L::row(kTxDcsLabel, kTxDcs)}),
         }),
-        // The copy button sits under the transmit side it fills in.
-        L::columns({L::stretch(), L::control(kCopyToTx)}),
         L::row(kAliasLabel, kAlias),
     });
 }

@@ -302,8 +302,12 @@ void FormWidget::buildColumn(const std::vector<LayoutItem>& items, QBoxLayout* i
                     auto* h = new QHBoxLayout(holder);
                     h->setContentsMargins(0, 0, 0, 0);
                     h->addWidget(cell, 1);
+                    // Buttons keep their own width; the other controls share the rest.
                     for (const auto& other : item.children)
-                        if (form_.has(other.controlId)) h->addWidget(create(form_[other.controlId]), 1);
+                        if (form_.has(other.controlId)) {
+                            const Control& oc = form_[other.controlId];
+                            h->addWidget(create(oc), oc.kind == ControlKind::PushButton ? 0 : 1);
+                        }
                     cell = holder;
                 }
                 grid->addWidget(cell, r, item.labelId ? 1 : 0, 1, item.labelId ? 1 : 2);
