@@ -129,6 +129,8 @@ void CMainFrame::start() {
     if (tree_->topLevelItemCount() > 0 && tree_->topLevelItem(0)->childCount() > 0)
         tree_->setCurrentItem(tree_->topLevelItem(0)->child(0));
     refreshStatusBar();
+    // The document's first view: the radio information.
+    openEditor(Cmd::RadioInformation, captionText(Cmd::RadioInformation));
 }
 
 // ---------------------------------------------------------------- frame parts
