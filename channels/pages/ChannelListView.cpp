@@ -24,11 +24,11 @@ struct ColumnSpec {
     CellKind kind;
 };
 constexpr ColumnSpec kColumns[kCount] = {
-    {0, 40, CellKind::Fixed},      {3690, 60, CellKind::Text},  {3665, 95, CellKind::Frequency},
-    {3667, 95, CellKind::List},    {3669, 50, CellKind::List},  {3671, 50, CellKind::List},
+    {0, 40, CellKind::Fixed},        {3690, 60, CellKind::Text}, {3665, 95, CellKind::Frequency},
+    {3667, 95, CellKind::List},      {3669, 50, CellKind::List}, {3671, 50, CellKind::List},
     {3674, 95, CellKind::Frequency}, {3676, 95, CellKind::List}, {3678, 50, CellKind::List},
-    {3680, 50, CellKind::List},    {3660, 60, CellKind::List},  {3662, 60, CellKind::List},
-    {3702, 90, CellKind::List},    {3705, 60, CellKind::List},  {3707, 90, CellKind::Text},
+    {3680, 50, CellKind::List},      {3660, 60, CellKind::List}, {3662, 60, CellKind::List},
+    {3702, 90, CellKind::List},      {3705, 60, CellKind::List}, {3707, 90, CellKind::Text},
 };
 
 // The tone-cell rule: the CTCSS cell is a list for type 1, the DCS cell for types 2 and 3;
@@ -42,7 +42,8 @@ void toneKinds(std::vector<CellKind>& kinds, unsigned type, int ctcssColumn, int
 
 long long leadingInteger(const std::string& s) {
     size_t at = s.find_first_not_of(" \t");
-    if (at == std::string::npos) return 0;
+    if (at == std::string::npos)
+        return 0;
     long long v = 0;
     std::from_chars(s.data() + at, s.data() + s.size(), v);
     return v;
@@ -50,8 +51,7 @@ long long leadingInteger(const std::string& s) {
 
 }  // namespace
 
-CViewChannelList::CViewChannelList(ChannelBook& book)
-    : FormPage("CViewChannelList"), book_(book) {
+CViewChannelList::CViewChannelList(ChannelBook& book) : FormPage("CViewChannelList"), book_(book) {
     auto& f = form();
     f.add(ChanId::kGrid, ControlKind::Grid);
     f.setLayout(ui::layout::column({ui::layout::control(ChanId::kGrid)}));
@@ -64,7 +64,9 @@ CViewChannelList::CViewChannelList(ChannelBook& book)
     });
 }
 
-CViewChannelList::~CViewChannelList() { ChannelCursor::instance().unfollow(follower_); }
+CViewChannelList::~CViewChannelList() {
+    ChannelCursor::instance().unfollow(follower_);
+}
 
 Channel* CViewChannelList::current() const {
     return currentId_ ? book_.channels().findById(currentId_) : nullptr;
@@ -74,14 +76,16 @@ std::vector<ListItem> CViewChannelList::personalityItems() const {
     std::vector<ListItem> items;
     const auto& list = book_.personalities();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].isValid()) items.push_back({list[i].id(), std::to_string(i + 1)});
+        if (list[i].isValid())
+            items.push_back({list[i].id(), std::to_string(i + 1)});
     return items;
 }
 
 void CViewChannelList::initialUpdate() {
     auto& f = form();
     const auto& lang = language();
-    if (auto title = lang.text(ChanId::kChannelListTitle); !title.empty()) f.setTitle(title);
+    if (auto title = lang.text(ChanId::kChannelListTitle); !title.empty())
+        f.setTitle(title);
     std::vector<std::string> headers;
     std::vector<int> widths;
     for (const auto& c : kColumns) {
@@ -93,7 +97,8 @@ void CViewChannelList::initialUpdate() {
     grid.columnWidths = widths;
     grid.headerHeight = 30;
     currentId_ = ChannelCursor::instance().current();
-    if (!current() && book_.channels().size() > 0) currentId_ = book_.channels()[0].id();
+    if (!current() && book_.channels().size() > 0)
+        currentId_ = book_.channels()[0].id();
     fillRows();
 }
 
@@ -117,7 +122,8 @@ void CViewChannelList::fillRows() {
     // Rows are shown one by one below; start from empty rows of the right shape.
     f.configure(ChanId::kGrid).cells = std::move(cells);
     f.configure(ChanId::kGrid).cellKinds = std::move(kinds);
-    for (size_t r = 0; r < n; ++r) showRow(r);
+    for (size_t r = 0; r < n; ++r)
+        showRow(r);
     Channel* ch = current();
     f.setCells(ChanId::kGrid, f[ChanId::kGrid].cells);
     f.setCurrentRow(ChanId::kGrid, ch ? book_.channels().indexOf(ch) : -1);
@@ -125,7 +131,8 @@ void CViewChannelList::fillRows() {
 
 void CViewChannelList::showRow(size_t row) {
     auto& grid = form().configure(ChanId::kGrid);
-    if (row >= book_.channels().size() || row >= grid.cells.size()) return;
+    if (row >= book_.channels().size() || row >= grid.cells.size())
+        return;
     Channel& ch = book_.channels()[row];
     ChannelFields f = ch.toFields();
     const bool narrow = currentChannelRules().narrowGrid;
@@ -148,7 +155,8 @@ void CViewChannelList::showRow(size_t row) {
     cells[kAutoStartScan] = std::to_string(f.flags[ChannelRecord::kFlagAutoStartScan]);
 
     auto& kinds = grid.cellKinds[row];
-    for (int c = 0; c < kCount; ++c) kinds[static_cast<size_t>(c)] = kColumns[c].kind;
+    for (int c = 0; c < kCount; ++c)
+        kinds[static_cast<size_t>(c)] = kColumns[c].kind;
     toneKinds(kinds, ch.rxTone().type(), kRxCtcss, kRxDcs);
     toneKinds(kinds, ch.txTone().type(), kTxCtcss, kTxDcs);
 }
@@ -170,9 +178,11 @@ void CViewChannelList::cellEdited() {
     auto& f = form();
     const auto& grid = f[ChanId::kGrid];
     int row = grid.cellRow, column = grid.cellColumn;
-    if (row < 0 || row >= static_cast<int>(book_.channels().size())) return;
+    if (row < 0 || row >= static_cast<int>(book_.channels().size()))
+        return;
     if (column == kRxFrequency || column == kTxFrequency) {
-        auto& cell = f.configure(ChanId::kGrid).cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
+        auto& cell =
+            f.configure(ChanId::kGrid).cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
         cell = gridFrequencyText(cell, currentLimits());
     }
     commitRow(static_cast<size_t>(row));
@@ -180,7 +190,8 @@ void CViewChannelList::cellEdited() {
 
 void CViewChannelList::commitRow(size_t row) {
     auto& f = form();
-    if (row >= book_.channels().size()) return;
+    if (row >= book_.channels().size())
+        return;
     Channel& ch = book_.channels()[row];
     const auto& cells = f[ChanId::kGrid].cells[row];
     const bool narrow = currentChannelRules().narrowGrid;
@@ -229,9 +240,15 @@ void CViewChannelList::navigate(int command, int number) {
     int at = cur ? list.indexOf(cur) : -1;
     Channel* next = nullptr;
     switch (command) {
-        case ChangeKind::First: next = count ? &list[0] : nullptr; break;
-        case ChangeKind::Last: next = count ? &list[static_cast<size_t>(count - 1)] : nullptr; break;
-        case ChangeKind::Previous: next = at > 0 ? &list[static_cast<size_t>(at - 1)] : cur; break;
+        case ChangeKind::First:
+            next = count ? &list[0] : nullptr;
+            break;
+        case ChangeKind::Last:
+            next = count ? &list[static_cast<size_t>(count - 1)] : nullptr;
+            break;
+        case ChangeKind::Previous:
+            next = at > 0 ? &list[static_cast<size_t>(at - 1)] : cur;
+            break;
         case ChangeKind::Next:
             next = at < 0 ? nullptr : at + 1 < count ? &list[static_cast<size_t>(at + 1)] : cur;
             break;
@@ -252,9 +269,11 @@ void CViewChannelList::navigate(int command, int number) {
                 cur->withdraw();
             break;
         case ChangeKind::GoTo:
-            next = number >= 1 && number <= count ? &list[static_cast<size_t>(number - 1)] : nullptr;
+            next =
+                number >= 1 && number <= count ? &list[static_cast<size_t>(number - 1)] : nullptr;
             break;
-        default: return;
+        default:
+            return;
     }
     select(next);
     announce(changeOf(command, this, next ? next->logKey() : 0));
@@ -262,21 +281,27 @@ void CViewChannelList::navigate(int command, int number) {
 }
 
 void CViewChannelList::imageChanged(const ImageChange& change) {
-    if (change.sender == this) return;
+    if (change.sender == this)
+        return;
     // Another view changed channels or personalities: show them as they are now.
-    if (!current() && book_.channels().size() > 0) currentId_ = ChannelCursor::instance().current();
+    if (!current() && book_.channels().size() > 0)
+        currentId_ = ChannelCursor::instance().current();
     fillRows();
 }
 
 void CViewChannelList::switchView() {
-    if (!host()) return;
+    if (!host())
+        return;
     Channel* ch = current();
     int number = ch ? ch->number() : 1;
     auto caption = ui::withoutTrailingNumber(language().text(ChanId::kChannelCommand));
-    if (caption.empty()) caption = language().text(3655) + " ";
+    if (caption.empty())
+        caption = language().text(3655) + " ";
     host()->openEditor(ChanId::kChannelCommand, caption + std::to_string(number));
 }
 
-int CViewChannelList::helpTopic() const { return ChanId::kChannelListTitle; }
+int CViewChannelList::helpTopic() const {
+    return ChanId::kChannelListTitle;
+}
 
 }  // namespace mq::pages

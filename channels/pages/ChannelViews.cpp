@@ -18,7 +18,8 @@ namespace L = ui::layout;
 namespace {
 
 std::vector<uint8_t> snapshot(const Channel* ch) {
-    if (!ch) return {};
+    if (!ch)
+        return {};
     return {ch->bytes().begin(), ch->bytes().end()};
 }
 
@@ -100,11 +101,12 @@ void CPageChanBasic::addControls() {
         });
     f.on(kRxFreq, ui::FormEvent::EditFinished, [this] { receiveEditFinished(); });
     f.on(kTxFreq, ui::FormEvent::EditFinished, [this] { commit(kTxFreq); });
-    for (int id : {kSpacing, kPower, kRxCtcss, kRxDcs, kTxCtcss, kTxDcs, kRxType, kTxType,
-                   kTxFreqList}) {
+    for (int id :
+         {kSpacing, kPower, kRxCtcss, kRxDcs, kTxCtcss, kTxDcs, kRxType, kTxType, kTxFreqList}) {
         f.on(id, ui::FormEvent::SelectionChanged, [this, id] {
             commit(id);
-            if (id == kRxType || id == kTxType || id == kTxFreqList) applyEnabling();
+            if (id == kRxType || id == kTxType || id == kTxFreqList)
+                applyEnabling();
         });
         f.on(id, ui::FormEvent::FocusOut, [this, id] { commit(id); });
     }
@@ -117,9 +119,9 @@ ui::LayoutItem CPageChanBasic::layout() const {
     return L::column({
         L::group(kGeneralGroup, {L::row(kSpacingLabel, kSpacing), L::row(kPowerLabel, kPower)}),
         L::columns({
-            L::group(kRxGroup, {L::row(kRxFreqLabel, kRxFreq, {kRxFreqList}),
-                                L::row(kRxTypeLabel, kRxType), L::row(kRxCtcssLabel, kRxCtcss),
-                                L::row(kRxDcsLabel, kRxDcs)}),
+            L::group(kRxGroup,
+                     {L::row(kRxFreqLabel, kRxFreq, {kRxFreqList}), L::row(kRxTypeLabel, kRxType),
+                      L::row(kRxCtcssLabel, kRxCtcss), L::row(kRxDcsLabel, kRxDcs)}),
             // The copy button sits beside the transmit frequency it fills in.
             L::group(kTxGroup, {L::row(kTxFreqLabel, kTxFreq, {kTxFreqList, kCopyToTx}),
                                 L::row(kTxTypeLabel, kTxType), L::row(kTxCtcssLabel, kTxCtcss),
@@ -158,11 +160,14 @@ void CPageChanBasic::setUp() {
 
 void CPageChanBasic::setEnabled(int id, bool enabled) {
     // A control the language file switches off for this radio type stays off.
-    if (language().number(id) != 0) enabled = false;
+    if (language().number(id) != 0)
+        enabled = false;
     ctx_.form.setEnabled(id, enabled);
 }
 
-int CPageChanBasic::listPosition(int id) const { return ctx_.form[id].selection; }
+int CPageChanBasic::listPosition(int id) const {
+    return ctx_.form[id].selection;
+}
 
 void CPageChanBasic::showFrequency(Shown& shown, int editId, int listId, uint32_t bcd) {
     auto& f = ctx_.form;
@@ -203,7 +208,8 @@ void CPageChanBasic::readFrequency(Shown& shown, int editId, int listId, uint32_
 
 void CPageChanBasic::refresh() {
     Channel* ch = channel();
-    if (!ch) return;
+    if (!ch)
+        return;
     auto& f = ctx_.form;
     limits_ = currentLimits();
     narrow_ = currentChannelRules().narrowGrid;
@@ -224,7 +230,8 @@ void CPageChanBasic::refresh() {
 
 void CPageChanBasic::applyEnabling() {
     Channel* ch = channel();
-    if (!ch) return;
+    if (!ch)
+        return;
     auto& f = ctx_.form;
     if (!fixed_) {
         setEnabled(kTxFreq, !f[kRxFreq].text.empty());
@@ -241,7 +248,8 @@ void CPageChanBasic::applyEnabling() {
         return s > 0 || (s < 0 && stored != BcdFrequency::kNone);
     };
     bool r = isSet(kRxFreqList, ch->rxFrequency());
-    if (!r) f.setSelection(kTxFreqList, 0);
+    if (!r)
+        f.setSelection(kTxFreqList, 0);
     bool t = r && isSet(kTxFreqList, ch->txFrequency());
     int rxType = listPosition(kRxType), txType = listPosition(kTxType);
     setEnabled(kTxFreqList, r);
@@ -255,11 +263,13 @@ void CPageChanBasic::applyEnabling() {
 
 void CPageChanBasic::commit(int controlId) {
     Channel* ch = channel();
-    if (!ch) return;
+    if (!ch)
+        return;
     auto& f = ctx_.form;
     auto before = snapshot(ch);
     auto label = [&](int id, std::string& into) {
-        if (f[id].selection >= 0) into = selectedLabel(f, id);
+        if (f[id].selection >= 0)
+            into = selectedLabel(f, id);
     };
     label(kSpacing, fields_.spacingText);
     label(kPower, fields_.powerText);
@@ -273,7 +283,8 @@ void CPageChanBasic::commit(int controlId) {
     label(kTxDcs, fields_.txDcsText);
     fields_.alias = f[kAlias].text;
     ch->fromFields(fields_);
-    if (controlId) announceEdit(controlId, before);
+    if (controlId)
+        announceEdit(controlId, before);
     if (controlId == kRxFreq) {
         ch->setValid(!f[kRxFreq].text.empty());
         announce(changeOf(ChangeKind::ChannelValidity, ctx_.sender, ch->logKey()));
@@ -282,7 +293,8 @@ void CPageChanBasic::commit(int controlId) {
 
 void CPageChanBasic::announceEdit(int controlId, const std::vector<uint8_t>& before) {
     Channel* ch = channel();
-    if (!ch || snapshot(ch) == before) return;  // nothing changed: nothing to tell
+    if (!ch || snapshot(ch) == before)
+        return;  // nothing changed: nothing to tell
     const auto& lang = language();
     ImageChange c = changeOf(ChangeKind::FieldEdited, ctx_.sender, ch->logKey());
     c.controlId = controlId;
@@ -290,8 +302,8 @@ void CPageChanBasic::announceEdit(int controlId, const std::vector<uint8_t>& bef
     c.label = lang.text(controlId - 1);
     c.caption = lang.text(kBasicPage);
     const auto& control = ctx_.form[controlId];
-    c.after = control.kind == ControlKind::ComboBox ? selectedLabel(ctx_.form, controlId)
-                                                    : control.text;
+    c.after =
+        control.kind == ControlKind::ComboBox ? selectedLabel(ctx_.form, controlId) : control.text;
     announce(c);
 }
 
@@ -306,9 +318,11 @@ void CPageChanBasic::receiveEditFinished() {
 
 void CPageChanBasic::receiveListChanged() {
     Channel* ch = channel();
-    if (!ch) return;
+    if (!ch)
+        return;
     bool r = ctx_.form[kRxFreqList].selection > 0;
-    if (!r) ctx_.form.setSelection(kTxFreqList, 0);
+    if (!r)
+        ctx_.form.setSelection(kTxFreqList, 0);
     commit(kRxFreqList);
     applyEnabling();
     ch->setValid(r);
@@ -317,7 +331,8 @@ void CPageChanBasic::receiveListChanged() {
 
 void CPageChanBasic::copyToTransmit() {
     Channel* ch = channel();
-    if (!ch) return;
+    if (!ch)
+        return;
     commit();
     auto before = snapshot(ch);
     ch->copyReceiveToTransmit();
@@ -360,7 +375,8 @@ void CPageChanMisc::addControls() {
     for (int id : {kPersonalityList, kScanList}) {
         f.on(id, ui::FormEvent::SelectionChanged, [this, id] {
             commit(id);
-            if (Channel* ch = channel()) InvalidEntryLog::instance().remove(ch->id() + id + 65535);
+            if (Channel* ch = channel())
+                InvalidEntryLog::instance().remove(ch->id() + id + 65535);
         });
         f.on(id, ui::FormEvent::FocusOut, [this, id] { commit(id); });
     }
@@ -370,9 +386,9 @@ ui::LayoutItem CPageChanMisc::layout() const {
     return L::column({
         L::group(kPersonalityGroup, {L::row(kPersonalityLabel, kPersonalityList)}),
         L::group(kScanGroup, {L::row(kScanLabel, kScanList)}),
-        L::group(kOptionsGroup, {L::control(kBeatShift), L::control(kCompandor),
-                                 L::control(kAutoStartScan), L::control(kSqlTailE),
-                                 L::control(kScramble)}),
+        L::group(kOptionsGroup,
+                 {L::control(kBeatShift), L::control(kCompandor), L::control(kAutoStartScan),
+                  L::control(kSqlTailE), L::control(kScramble)}),
     });
 }
 
@@ -381,14 +397,17 @@ void CPageChanMisc::fillPersonalities() {
     std::vector<ListItem> items;
     const auto& list = ctx_.book.personalities();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].isValid()) items.push_back({list[i].id(), std::to_string(i + 1)});
+        if (list[i].isValid())
+            items.push_back({list[i].id(), std::to_string(i + 1)});
     ctx_.form.setItems(kPersonalityList, std::move(items));
-    if (ch) ctx_.form.selectCode(kPersonalityList, ch->personalityId());
+    if (ch)
+        ctx_.form.selectCode(kPersonalityList, ch->personalityId());
 }
 
 void CPageChanMisc::refresh() {
     Channel* ch = channel();
-    if (!ch) return;
+    if (!ch)
+        return;
     auto& f = ctx_.form;
     ch->readFlags(fields_);
     f.setChecked(kAutoStartScan, fields_.flags[ChannelRecord::kFlagAutoStartScan]);
@@ -401,7 +420,8 @@ void CPageChanMisc::refresh() {
 
 void CPageChanMisc::commit(int controlId) {
     Channel* ch = channel();
-    if (!ch) return;
+    if (!ch)
+        return;
     auto& f = ctx_.form;
     auto before = snapshot(ch);
     int beforeLink = ch->personalityId();
@@ -420,7 +440,8 @@ void CPageChanMisc::commit(int controlId) {
     fields_.flags[ChannelRecord::kFlagScramble] = f[kScramble].checked;
     sqlTailE_ = f[kSqlTailE].checked;
     ch->writeFlags(fields_);
-    if (!controlId || (snapshot(ch) == before && ch->personalityId() == beforeLink)) return;
+    if (!controlId || (snapshot(ch) == before && ch->personalityId() == beforeLink))
+        return;
     const auto& lang = language();
     ImageChange c = changeOf(ChangeKind::FieldEdited, ctx_.sender, ch->logKey());
     c.controlId = controlId;
@@ -432,7 +453,8 @@ void CPageChanMisc::commit(int controlId) {
 }
 
 void CPageChanMisc::imageChanged(const ImageChange& change) {
-    if (change.kind != ChangeKind::Added && change.kind != ChangeKind::Deleted) return;
+    if (change.kind != ChangeKind::Added && change.kind != ChangeKind::Deleted)
+        return;
     commit();
     fillPersonalities();
 }
@@ -479,7 +501,9 @@ void CChanSheet::commit() {
     misc_.commit();
 }
 
-int CChanSheet::activePage() const { return std::max(0, ctx_.form[kSheet].selection); }
+int CChanSheet::activePage() const {
+    return std::max(0, ctx_.form[kSheet].selection);
+}
 
 void CChanSheet::setActivePage(int index) {
     ctx_.form.setSelection(kSheet, std::clamp(index, 0, 1));
@@ -494,9 +518,11 @@ CViewChannel::CViewChannel(ChannelBook& book, UserPrompt* prompt)
     follower_ = ChannelCursor::instance().follow(this, [this](int id) {
         sheet_.commit();
         Channel* ch = ctx_.book.channels().findById(id);
-        if (!ch) return;
+        if (!ch)
+            return;
         show(ch);
-        if (host()) host()->pageMoved(*this, ChangeKind::GoTo, ch->number());
+        if (host())
+            host()->pageMoved(*this, ChangeKind::GoTo, ch->number());
     });
 }
 
@@ -512,7 +538,8 @@ Channel* CViewChannel::current() const {
 
 void CViewChannel::show(Channel* channel) {
     currentId_ = channel ? channel->id() : 0;
-    if (!channel) return;
+    if (!channel)
+        return;
     sheet_.show(currentId_);
     ChannelCursor::instance().select(currentId_, this);
 }
@@ -529,10 +556,13 @@ void CViewChannel::initialUpdate() {
     sheet_.setActivePage(CChanSheet::lastActivePage());
 }
 
-void CViewChannel::commit() { sheet_.commit(); }
+void CViewChannel::commit() {
+    sheet_.commit();
+}
 
 void CViewChannel::refresh() {
-    if (Channel* ch = current()) sheet_.show(ch->id());
+    if (Channel* ch = current())
+        sheet_.show(ch->id());
 }
 
 void CViewChannel::imageChanged(const ImageChange& change) {
@@ -581,16 +611,19 @@ void CViewChannel::navigate(int command, int number) {
                 next = cur;
             break;
         case ChangeKind::GoTo:
-            next = number >= 1 && number <= count ? &list[static_cast<size_t>(number - 1)] : nullptr;
+            next =
+                number >= 1 && number <= count ? &list[static_cast<size_t>(number - 1)] : nullptr;
             break;
         default:
             return;
     }
     currentId_ = next ? next->id() : 0;
-    if (!next) return;
+    if (!next)
+        return;
     show(next);
     announce(changeOf(command, this, next->logKey()));
-    if (host()) host()->pageMoved(*this, command, next->number());
+    if (host())
+        host()->pageMoved(*this, command, next->number());
 }
 
 void CViewChannel::switchView() {

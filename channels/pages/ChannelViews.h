@@ -29,8 +29,8 @@ inline constexpr int kTxGroup = 3673, kTxFreqLabel = 3674, kTxFreq = 3675, kTxTy
 inline constexpr int kCopyToTx = 3682, kRxFreqList = 3684, kTxFreqList = 3685, kNoneText = 3686;
 inline constexpr int kAliasLabel = 3690, kAlias = 3691;
 // Page "Miscellaneous".
-inline constexpr int kPersonalityGroup = 3701, kPersonalityLabel = 3702, kPersonalityList = 3703, kScanGroup = 3704,
-                     kScanLabel = 3705, kScanList = 3706, kAutoStartScan = 3707,
+inline constexpr int kPersonalityGroup = 3701, kPersonalityLabel = 3702, kPersonalityList = 3703,
+                     kScanGroup = 3704, kScanLabel = 3705, kScanList = 3706, kAutoStartScan = 3707,
                      kOptionsGroup = 3708, kCompandor = 3710, kScramble = 3711, kBeatShift = 3712,
                      kSqlTailE = 3717;
 // The channel list view and the marker of its notifications.
@@ -49,7 +49,7 @@ std::vector<ListItem> toneListItems(bool dcs, bool withServiceTones);
 struct PageContext {
     ui::Form& form;
     ChannelBook& book;
-    const void* sender;           // the view, as the sender of its notifications
+    const void* sender;            // the view, as the sender of its notifications
     UserPrompt* prompt = nullptr;  // message boxes; none: messages are dropped
 };
 

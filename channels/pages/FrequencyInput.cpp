@@ -35,7 +35,8 @@ FrequencyValue onGrid(uint32_t units, bool narrowGrid) {
 FrequencyValue frequencyFromText(std::string_view text, const FrequencyLimits* limits,
                                  bool narrowGrid) {
     auto units = BcdFrequency::parseMHz(text);
-    if (!units) return {};
+    if (!units)
+        return {};
     bool clamped = false;
     if (limits) {
         if (*units < limits->lower) {
@@ -53,15 +54,18 @@ FrequencyValue frequencyFromText(std::string_view text, const FrequencyLimits* l
 
 FrequencyValue frequencyFromWord(uint32_t bcd, bool narrowGrid) {
     auto units = BcdFrequency::toUnits(bcd);
-    if (bcd == BcdFrequency::kNone || !units) return {};
+    if (bcd == BcdFrequency::kNone || !units)
+        return {};
     return onGrid(*units, narrowGrid);
 }
 
 std::string gridFrequencyText(std::string_view typed, const FrequencyLimits& limits) {
     auto units = BcdFrequency::parseMHz(typed);
-    if (!units) return {};
+    if (!units)
+        return {};
     uint32_t u = std::clamp(*units, limits.lower, limits.upper);
-    if (u % 1250 != 0 && u % 1000 != 0 && u % 625 != 0 && u % 500 != 0) u -= u % 250;
+    if (u % 1250 != 0 && u % 1000 != 0 && u % 625 != 0 && u % 500 != 0)
+        u -= u % 250;
     return BcdFrequency::unitsText(u);
 }
 
@@ -72,16 +76,22 @@ bool isFixedBandLower(int lowerMHz) {
 std::vector<uint32_t> fixedBandPlan(int lowerMHz) {
     std::vector<uint32_t> plan;
     auto run = [&](uint32_t first, uint32_t step, uint32_t count) {
-        for (uint32_t k = 0; k < count; ++k) plan.push_back(first + k * step);
+        for (uint32_t k = 0; k < count; ++k)
+            plan.push_back(first + k * step);
     };
     switch (lowerMHz) {
-        case 446: run(44600625, 1250, 8); break;   // 12.5 kHz apart
-        case 433: run(43307500, 2500, 69); break;  // 25 kHz apart
+        case 446:
+            run(44600625, 1250, 8);
+            break;  // 12.5 kHz apart
+        case 433:
+            run(43307500, 2500, 69);
+            break;  // 25 kHz apart
         case 448:
             run(44875000, 1250, 15);
             run(44915000, 1250, 10);
             break;
-        default: break;
+        default:
+            break;
     }
     return plan;
 }

@@ -5,7 +5,8 @@
 namespace mq::pages {
 
 bool selectByText(ui::Form& form, int id, const std::string& text) {
-    if (text.empty()) return false;
+    if (text.empty())
+        return false;
     const auto& items = form[id].items;
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].label.compare(0, text.size(), text) == 0) {
@@ -17,7 +18,8 @@ bool selectByText(ui::Form& form, int id, const std::string& text) {
 
 std::string selectedLabel(const ui::Form& form, int id) {
     const auto& c = form[id];
-    if (c.selection < 0 || c.selection >= static_cast<int>(c.items.size())) return {};
+    if (c.selection < 0 || c.selection >= static_cast<int>(c.items.size()))
+        return {};
     return c.items[static_cast<size_t>(c.selection)].label;
 }
 
@@ -39,11 +41,13 @@ ChannelCursor& ChannelCursor::instance() {
 }
 
 void ChannelCursor::select(int channelId, const void* from) {
-    if (current_ == channelId) return;
+    if (current_ == channelId)
+        return;
     current_ = channelId;
     auto followers = followers_;  // a follower may stop following while being told
     for (const auto& f : followers)
-        if (f.who != from && f.onSelect) f.onSelect(channelId);
+        if (f.who != from && f.onSelect)
+            f.onSelect(channelId);
 }
 
 int ChannelCursor::follow(const void* who, std::function<void(int)> onSelect) {

@@ -17,13 +17,15 @@ namespace PR = PersonalityRecord;
 namespace {
 
 std::vector<uint8_t> snapshot(const Personality* p) {
-    if (!p) return {};
+    if (!p)
+        return {};
     return {p->bytes().begin(), p->bytes().end()};
 }
 
 void announceEdit(PersonalityContext& ctx, Personality* p, int controlId, int pageId,
                   const char* controlClass, const std::vector<uint8_t>& before) {
-    if (!p || !controlId || snapshot(p) == before) return;
+    if (!p || !controlId || snapshot(p) == before)
+        return;
     const auto& lang = language();
     ImageChange c = changeOf(ChangeKind::FieldEdited, ctx.sender, p->logKey());
     c.controlId = controlId;
@@ -67,23 +69,28 @@ void CPersonalityRXTXPage::addControls() {
 
 ui::LayoutItem CPersonalityRXTXPage::layout() const {
     return L::column({
-        L::group(kTimerGroup, {L::row(kTxAdmitLabel, kTxAdmit), L::row(kTxTimeoutLabel, kTxTimeout), L::row(kPreAlertLabel, kPreAlert),
-                               L::row(kRekeyLabel, kRekey), L::row(kResetLabel, kReset)}),
+        L::group(kTimerGroup, {L::row(kTxAdmitLabel, kTxAdmit), L::row(kTxTimeoutLabel, kTxTimeout),
+                               L::row(kPreAlertLabel, kPreAlert), L::row(kRekeyLabel, kRekey),
+                               L::row(kResetLabel, kReset)}),
         L::row(kCarrierGoneLabel, kCarrierGone),
         L::control(kBusyLockout),
     });
 }
 
-void CPersonalityRXTXPage::setUp() { savedPreAlert_ = ctx_.form[kPreAlert].items; }
+void CPersonalityRXTXPage::setUp() {
+    savedPreAlert_ = ctx_.form[kPreAlert].items;
+}
 
 void CPersonalityRXTXPage::setEnabled(int id, bool enabled) {
-    if (language().number(id) != 0) enabled = false;
+    if (language().number(id) != 0)
+        enabled = false;
     ctx_.form.setEnabled(id, enabled);
 }
 
 void CPersonalityRXTXPage::refresh() {
     Personality* p = personality();
-    if (!p) return;
+    if (!p)
+        return;
     auto& f = ctx_.form;
     auto fields = p->toFields();
     selectByText(f, kTxAdmit, *fields.choice(kTxAdmit));
@@ -97,42 +104,52 @@ void CPersonalityRXTXPage::refresh() {
 
 void CPersonalityRXTXPage::rebuildPreAlert() {
     Personality* p = personality();
-    if (!p) return;
+    if (!p)
+        return;
     auto& f = ctx_.form;
     const auto t = static_cast<size_t>(getField(p->bytes(), PR::txTimeout));
     std::string shown = selectedLabel(f, kPreAlert);
     std::vector<ListItem> items;
     if (t == 0) {
-        if (!savedPreAlert_.empty()) items.push_back(savedPreAlert_.front());
+        if (!savedPreAlert_.empty())
+            items.push_back(savedPreAlert_.front());
     } else {
         items.assign(savedPreAlert_.begin(),
-                     savedPreAlert_.begin() + static_cast<std::ptrdiff_t>(std::min(t, savedPreAlert_.size())));
+                     savedPreAlert_.begin() +
+                         static_cast<std::ptrdiff_t>(std::min(t, savedPreAlert_.size())));
     }
     f.setItems(kPreAlert, items);
-    if (shown.empty() || !selectByText(f, kPreAlert, shown)) f.setSelection(kPreAlert, items.empty() ? -1 : 0);
-    for (int id : {kPreAlert, kRekey, kReset}) setEnabled(id, t != 0);
+    if (shown.empty() || !selectByText(f, kPreAlert, shown))
+        f.setSelection(kPreAlert, items.empty() ? -1 : 0);
+    for (int id : {kPreAlert, kRekey, kReset})
+        setEnabled(id, t != 0);
 }
 
 void CPersonalityRXTXPage::applyAdmission() {
     Personality* p = personality();
-    if (!p) return;
+    if (!p)
+        return;
     if (getField(p->bytes(), PR::txAdmit) == 0) {
-        for (int id : {kTxTimeout, kPreAlert, kRekey, kReset}) setEnabled(id, false);
+        for (int id : {kTxTimeout, kPreAlert, kRekey, kReset})
+            setEnabled(id, false);
         return;
     }
-    for (int id : {kTxTimeout, kPreAlert, kRekey, kReset}) setEnabled(id, true);
+    for (int id : {kTxTimeout, kPreAlert, kRekey, kReset})
+        setEnabled(id, true);
     rebuildPreAlert();
 }
 
 void CPersonalityRXTXPage::commit(int controlId) {
     Personality* p = personality();
-    if (!p) return;
+    if (!p)
+        return;
     auto& f = ctx_.form;
     auto before = snapshot(p);
     auto store = [&] {
         auto fields = p->toFields();
         for (int id : {kTxAdmit, kTxTimeout, kPreAlert, kRekey, kReset})
-            if (f[id].selection >= 0) *fields.choice(id) = selectedLabel(f, id);
+            if (f[id].selection >= 0)
+                *fields.choice(id) = selectedLabel(f, id);
         p->storeRxTx(fields);
     };
     store();
@@ -156,31 +173,35 @@ Personality* CPersonalitySignalPage::personality() const {
 void CPersonalitySignalPage::addControls() {
     auto& f = ctx_.form;
     f.add(kSignalGroup, ControlKind::GroupBox, "Optional Signaling");
-    const std::pair<int, const char*> rows[] = {
-        {kRxSignallingLabel, "RX Optional Signaling"}, {kRxSystemLabel, "RX Signaling System"},
-        {kTxSignallingLabel, "TX Optional Signaling"}, {kTxSystemLabel, "TX Signaling System"},
-        {kPhoneSystemLabel, "Phone System"},           {kDecodeLabel, "Signaling Decode Condition"}};
+    const std::pair<int, const char*> rows[] = {{kRxSignallingLabel, "RX Optional Signaling"},
+                                                {kRxSystemLabel, "RX Signaling System"},
+                                                {kTxSignallingLabel, "TX Optional Signaling"},
+                                                {kTxSystemLabel, "TX Signaling System"},
+                                                {kPhoneSystemLabel, "Phone System"},
+                                                {kDecodeLabel, "Signaling Decode Condition"}};
     for (auto [label, caption] : rows) {
         f.add(label, ControlKind::Label, caption);
         f.add(label + 1, ControlKind::ComboBox).enabled = label == kTxSignallingLabel;
     }
-    for (int id : {kRxSignalling, kRxSystem, kTxSignalling, kTxSystem, kPhoneSystem, kDecodeCondition}) {
+    for (int id :
+         {kRxSignalling, kRxSystem, kTxSignalling, kTxSystem, kPhoneSystem, kDecodeCondition}) {
         f.on(id, ui::FormEvent::SelectionChanged, [this, id] { commit(id); });
         f.on(id, ui::FormEvent::FocusOut, [this, id] { commit(id); });
     }
 }
 
 ui::LayoutItem CPersonalitySignalPage::layout() const {
-    return L::column({L::group(kSignalGroup,
-                               {L::row(kRxSignallingLabel, kRxSignalling), L::row(kRxSystemLabel, kRxSystem),
-                                L::row(kTxSignallingLabel, kTxSignalling), L::row(kTxSystemLabel, kTxSystem),
-                                L::row(kPhoneSystemLabel, kPhoneSystem),
-                                L::row(kDecodeLabel, kDecodeCondition)})});
+    return L::column({L::group(
+        kSignalGroup,
+        {L::row(kRxSignallingLabel, kRxSignalling), L::row(kRxSystemLabel, kRxSystem),
+         L::row(kTxSignallingLabel, kTxSignalling), L::row(kTxSystemLabel, kTxSystem),
+         L::row(kPhoneSystemLabel, kPhoneSystem), L::row(kDecodeLabel, kDecodeCondition)})});
 }
 
 void CPersonalitySignalPage::refresh() {
     Personality* p = personality();
-    if (!p) return;
+    if (!p)
+        return;
     auto& f = ctx_.form;
     auto fields = p->toFields();
     selectByText(f, kTxSignalling, *fields.choice(kTxSignalling));
@@ -190,15 +211,21 @@ void CPersonalitySignalPage::refresh() {
 
 void CPersonalitySignalPage::commit(int controlId) {
     Personality* p = personality();
-    if (!p) return;
+    if (!p)
+        return;
     auto& f = ctx_.form;
     auto before = snapshot(p);
-    if (f[kRxSignalling].selection >= 0) rxSignalling_ = selectedLabel(f, kRxSignalling);
-    if (f[kDecodeCondition].selection >= 0) decodeCondition_ = selectedLabel(f, kDecodeCondition);
-    if (f[kRxSystem].selection >= 0) p->rxSignallingSystemId = f[kRxSystem].selectedCode();
-    if (f[kTxSystem].selection >= 0) p->txSignallingSystemId = f[kTxSystem].selectedCode();
+    if (f[kRxSignalling].selection >= 0)
+        rxSignalling_ = selectedLabel(f, kRxSignalling);
+    if (f[kDecodeCondition].selection >= 0)
+        decodeCondition_ = selectedLabel(f, kDecodeCondition);
+    if (f[kRxSystem].selection >= 0)
+        p->rxSignallingSystemId = f[kRxSystem].selectedCode();
+    if (f[kTxSystem].selection >= 0)
+        p->txSignallingSystemId = f[kTxSystem].selectedCode();
     auto fields = p->toFields();
-    if (f[kTxSignalling].selection >= 0) *fields.choice(kTxSignalling) = selectedLabel(f, kTxSignalling);
+    if (f[kTxSignalling].selection >= 0)
+        *fields.choice(kTxSignalling) = selectedLabel(f, kTxSignalling);
     p->storeSignalling(fields);
     announceEdit(ctx_, p, controlId, kSignalPage, "CPersonalitySignalPage", before);
 }
@@ -216,12 +243,14 @@ int& CPersonalitySheet::lastActivePage() {
 void CPersonalitySheet::addControls() {
     ctx_.form.add(kSheet, ControlKind::Tabs);
     rxtx_.addControls();
-    if (withSignalling_) signal_.addControls();
+    if (withSignalling_)
+        signal_.addControls();
 }
 
 ui::LayoutItem CPersonalitySheet::layout() const {
     std::vector<ui::LayoutItem> pages{rxtx_.layout()};
-    if (withSignalling_) pages.push_back(signal_.layout());
+    if (withSignalling_)
+        pages.push_back(signal_.layout());
     return L::tabs(kSheet, std::move(pages));
 }
 
@@ -232,7 +261,8 @@ void CPersonalitySheet::setUp() {
         return t.empty() ? std::string(fallback) : t;
     };
     std::vector<ListItem> tabs{{kRxTxPage, caption(kRxTxPage, "RXTX")}};
-    if (withSignalling_) tabs.push_back({kSignalPage, caption(kSignalPage, "Signaling")});
+    if (withSignalling_)
+        tabs.push_back({kSignalPage, caption(kSignalPage, "Signaling")});
     ctx_.form.setItems(kSheet, tabs);
     rxtx_.setUp();
 }
@@ -248,10 +278,13 @@ void CPersonalitySheet::show(int personalityId) {
 
 void CPersonalitySheet::commit() {
     rxtx_.commit();
-    if (withSignalling_) signal_.commit();
+    if (withSignalling_)
+        signal_.commit();
 }
 
-int CPersonalitySheet::activePage() const { return std::max(0, ctx_.form[kSheet].selection); }
+int CPersonalitySheet::activePage() const {
+    return std::max(0, ctx_.form[kSheet].selection);
+}
 
 void CPersonalitySheet::setActivePage(int index) {
     int pages = static_cast<int>(ctx_.form[kSheet].items.size());
@@ -279,7 +312,8 @@ Personality* CViewPersonality::current() const {
 
 void CViewPersonality::show(Personality* p) {
     currentId_ = p ? p->id() : 0;
-    if (p) sheet_.show(currentId_);
+    if (p)
+        sheet_.show(currentId_);
 }
 
 void CViewPersonality::initialUpdate() {
@@ -294,9 +328,13 @@ void CViewPersonality::initialUpdate() {
     sheet_.setActivePage(CPersonalitySheet::lastActivePage());
 }
 
-void CViewPersonality::commit() { sheet_.commit(); }
+void CViewPersonality::commit() {
+    sheet_.commit();
+}
 
-void CViewPersonality::refresh() { show(current()); }
+void CViewPersonality::refresh() {
+    show(current());
+}
 
 void CViewPersonality::imageChanged(const ImageChange& change) {
     if ((change.kind == ChangeKind::Added || change.kind == ChangeKind::Deleted) &&
@@ -318,9 +356,15 @@ void CViewPersonality::navigate(int command, int number) {
     int at = cur ? list.indexOf(cur) : -1;
     Personality* next = nullptr;
     switch (command) {
-        case ChangeKind::First: next = count ? &list[0] : nullptr; break;
-        case ChangeKind::Last: next = count ? &list[static_cast<size_t>(count - 1)] : nullptr; break;
-        case ChangeKind::Previous: next = at > 0 ? &list[static_cast<size_t>(at - 1)] : cur; break;
+        case ChangeKind::First:
+            next = count ? &list[0] : nullptr;
+            break;
+        case ChangeKind::Last:
+            next = count ? &list[static_cast<size_t>(count - 1)] : nullptr;
+            break;
+        case ChangeKind::Previous:
+            next = at > 0 ? &list[static_cast<size_t>(at - 1)] : cur;
+            break;
         case ChangeKind::Next:
             next = at < 0 ? nullptr : at + 1 < count ? &list[static_cast<size_t>(at + 1)] : cur;
             break;
@@ -334,15 +378,19 @@ void CViewPersonality::navigate(int command, int number) {
                 next = cur;
             break;
         case ChangeKind::GoTo:
-            next = number >= 1 && number <= count ? &list[static_cast<size_t>(number - 1)] : nullptr;
+            next =
+                number >= 1 && number <= count ? &list[static_cast<size_t>(number - 1)] : nullptr;
             break;
-        default: return;
+        default:
+            return;
     }
     currentId_ = next ? next->id() : 0;
-    if (!next) return;
+    if (!next)
+        return;
     show(next);
     announce(changeOf(command, this, next->logKey()));
-    if (host()) host()->pageMoved(*this, command, next->number());
+    if (host())
+        host()->pageMoved(*this, command, next->number());
 }
 
 int CViewPersonality::helpTopic() const {

@@ -16,7 +16,8 @@ using ui::CellKind;
 class ChannelGridTest : public PageTest {
 protected:
     CViewChannelList& open(size_t channels = 3) {
-        if (book.channels().size() == 0) makeChannels(channels);
+        if (book.channels().size() == 0)
+            makeChannels(channels);
         grid = std::make_unique<CViewChannelList>(book);
         grid->initialUpdate();
         changes.clear();
@@ -40,8 +41,7 @@ TEST_F(ChannelGridTest, FrequencyCellsClampSilentlyAndRoundToTheRaster) {
     } cases[] = {
         {"446.0012", "446.00000", 0x44600000},  // down to 2.5 kHz, then on the 5 kHz grid
         {"446.0037", "446.00250", 0x44600000},  // 2.5 kHz is off every channel grid
-        {"446.00625", "446.00625", 0x44600625},
-        {"470.5", "470.00000", 0x47000000},
+        {"446.00625", "446.00625", 0x44600625}, {"470.5", "470.00000", 0x47000000},
         {"12", "400.00000", 0x40000000},
     };
     open();

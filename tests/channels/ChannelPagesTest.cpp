@@ -13,7 +13,8 @@ using test::PageTest;
 class ChannelPagesTest : public PageTest {
 protected:
     CViewChannel& open(size_t channels = 3) {
-        if (book.channels().size() == 0) makeChannels(channels);
+        if (book.channels().size() == 0)
+            makeChannels(channels);
         view = std::make_unique<CViewChannel>(book, &prompt);
         view->initialUpdate();
         changes.clear();
@@ -26,7 +27,8 @@ protected:
     }
     std::vector<std::string> labels(int id) {
         std::vector<std::string> out;
-        for (const auto& item : form()[id].items) out.push_back(item.label);
+        for (const auto& item : form()[id].items)
+            out.push_back(item.label);
         return out;
     }
     std::unique_ptr<CViewChannel> view;
@@ -39,8 +41,7 @@ TEST_F(ChannelPagesTest, TypedFrequenciesAreClampedWithAMessageAndPutOnTheGrid) 
         uint32_t stored;
         bool message;
     } cases[] = {
-        {"470.5", "470.00000", 0x47000000, true},
-        {"399", "400.00000", 0x40000000, true},
+        {"470.5", "470.00000", 0x47000000, true},    {"399", "400.00000", 0x40000000, true},
         {"446.007", "446.00625", 0x44600625, false},  // rounded down onto 6.25 kHz
         {"446.01", "446.01000", 0x44601000, false},   // on the 5 kHz grid
         {"470", "470.00000", 0x47000000, false},
@@ -122,9 +123,9 @@ TEST_F(ChannelPagesTest, FixedBandModelsChooseFromTheBandPlan) {
     EXPECT_FALSE(form()[kRxFreq].visible);
     EXPECT_TRUE(form()[kRxFreqList].visible);
     auto plan = labels(kRxFreqList);
-    EXPECT_EQ(plan, (std::vector<std::string>{"None", "446.00625", "446.01875", "446.03125",
-                                              "446.04375", "446.05625", "446.06875", "446.08125",
-                                              "446.09375"}));
+    EXPECT_EQ(plan,
+              (std::vector<std::string>{"None", "446.00625", "446.01875", "446.03125", "446.04375",
+                                        "446.05625", "446.06875", "446.08125", "446.09375"}));
     // Channel 1 of the 446 MHz defaults is 446.04375 without tone.
     EXPECT_EQ(form()[kRxFreqList].selection, 4);
 
@@ -269,7 +270,8 @@ TEST_F(ChannelPagesTest, NavigationKeepsItsEndsAndDeletesTowardsTheEnd) {
     v.navigate(ChangeKind::Deleted, 0);  // a single channel stays
     EXPECT_EQ(book.channels().size(), 1u);
 
-    for (int i = 0; i < 20; ++i) v.navigate(ChangeKind::Added, 0);
+    for (int i = 0; i < 20; ++i)
+        v.navigate(ChangeKind::Added, 0);
     EXPECT_EQ(book.channels().size(), 16u);
     EXPECT_EQ(number(), 16);
     EXPECT_EQ(form()[kRxFreq].text, BcdFrequency::text(book.channels()[15].rxFrequency()));

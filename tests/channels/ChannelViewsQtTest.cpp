@@ -22,7 +22,8 @@ using test::PageTest;
 
 void shoot(ui::FormWidget& w, const char* name) {
     const char* dir = std::getenv("MQ_SHOT_DIR");
-    if (!dir) return;
+    if (!dir)
+        return;
     w.resize(760, 420);
     QApplication::processEvents();
     w.grab().save(QString("%1/%2.png").arg(dir, name));
@@ -33,7 +34,8 @@ protected:
     void SetUp() override {
         test::qtApp();
         PageTest::SetUp();
-        if (const char* lang = std::getenv("MQ_SHOT_LANGUAGE")) home.openSettings(std::atoi(lang));
+        if (const char* lang = std::getenv("MQ_SHOT_LANGUAGE"))
+            home.openSettings(std::atoi(lang));
     }
 };
 
@@ -52,13 +54,16 @@ TEST_F(ChannelViewsQtTest, GridCellsAndEditorsFollowTheModel) {
               language().text(3665));
     EXPECT_GE(table->columnWidth(GridColumn::kRxCtcss), 50);
 
-    auto editable = [&](int r, int c) { return bool(table->item(r, c)->flags() & Qt::ItemIsEditable); };
+    auto editable = [&](int r, int c) {
+        return bool(table->item(r, c)->flags() & Qt::ItemIsEditable);
+    };
     EXPECT_TRUE(editable(0, GridColumn::kRxCtcss));
     EXPECT_FALSE(editable(0, GridColumn::kRxDcs));
     EXPECT_FALSE(editable(2, GridColumn::kRxCtcss));
     EXPECT_TRUE(editable(2, GridColumn::kRxDcs));
     EXPECT_FALSE(editable(0, GridColumn::kNumber));
-    EXPECT_EQ(table->item(0, GridColumn::kRxDcs)->background(), table->palette().brush(QPalette::Button));
+    EXPECT_EQ(table->item(0, GridColumn::kRxDcs)->background(),
+              table->palette().brush(QPalette::Button));
 
     // The in-place editors: a list that also takes typing, a short digits-only edit.
     auto* delegate = table->itemDelegate();

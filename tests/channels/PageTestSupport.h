@@ -30,19 +30,20 @@ protected:
     }
     // Channels and one personality, links resolved.
     void makeChannels(size_t count, size_t personalities = 1) {
-        for (size_t i = 0; i < personalities; ++i) book.personalities().create();
-        for (size_t i = 0; i < count; ++i) book.channels().create();
+        for (size_t i = 0; i < personalities; ++i)
+            book.personalities().create();
+        for (size_t i = 0; i < count; ++i)
+            book.channels().create();
         book.channels().forEach([](Channel& c) { c.afterLoad(); });
     }
     std::vector<int> kinds() const {
         std::vector<int> out;
-        for (const auto& c : changes) out.push_back(c.kind);
+        for (const auto& c : changes)
+            out.push_back(c.kind);
         return out;
     }
     // The full service level (service-only tones offered).
-    void useFullServiceLevel() {
-        home.write("Settings.ini", "[User Mode]\nLevel=64028317\n");
-    }
+    void useFullServiceLevel() { home.write("Settings.ini", "[User Mode]\nLevel=64028317\n"); }
 
     TempHome home;
     ChannelBook book;

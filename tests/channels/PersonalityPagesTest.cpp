@@ -22,7 +22,8 @@ protected:
     int indexOfLabel(int id, const std::string& label) {
         const auto& items = form()[id].items;
         for (size_t i = 0; i < items.size(); ++i)
-            if (items[i].label == label) return int(i);
+            if (items[i].label == label)
+                return int(i);
         return -1;
     }
     std::unique_ptr<CViewPersonality> view;
@@ -38,23 +39,27 @@ TEST_F(PersonalityPagesTest, TimeoutAndAdmissionGovernTheTimerLists) {
     EXPECT_EQ(form()[kPreAlert].items.size(), 11u);
     form().userSelect(kPreAlert, 5);
     EXPECT_EQ(p.bytes()[3], 5);
-    for (int id : {kTxTimeout, kPreAlert, kRekey, kReset}) EXPECT_TRUE(form()[id].enabled) << id;
+    for (int id : {kTxTimeout, kPreAlert, kRekey, kReset})
+        EXPECT_TRUE(form()[id].enabled) << id;
 
     form().userSelect(kTxTimeout, indexOfLabel(kTxTimeout, "Off"));
     EXPECT_EQ(p.bytes()[2], 0);
     ASSERT_EQ(form()[kPreAlert].items.size(), 1u);
     EXPECT_EQ(selectedLabel(form(), kPreAlert), "Off");
     EXPECT_EQ(p.bytes()[3], 0);  // the record follows what the list now shows
-    for (int id : {kPreAlert, kRekey, kReset}) EXPECT_FALSE(form()[id].enabled) << id;
+    for (int id : {kPreAlert, kRekey, kReset})
+        EXPECT_FALSE(form()[id].enabled) << id;
     EXPECT_TRUE(form()[kTxTimeout].enabled);
 
     form().userSelect(kTxTimeout, indexOfLabel(kTxTimeout, "15"));
     EXPECT_EQ(form()[kPreAlert].items.size(), 11u);
     form().userSelect(kTxAdmit, indexOfLabel(kTxAdmit, "Inhibit"));
     EXPECT_EQ(p.bytes()[1], 0);
-    for (int id : {kTxTimeout, kPreAlert, kRekey, kReset}) EXPECT_FALSE(form()[id].enabled) << id;
+    for (int id : {kTxTimeout, kPreAlert, kRekey, kReset})
+        EXPECT_FALSE(form()[id].enabled) << id;
     form().userSelect(kTxAdmit, indexOfLabel(kTxAdmit, "Channel Free"));
-    for (int id : {kTxTimeout, kPreAlert, kRekey, kReset}) EXPECT_TRUE(form()[id].enabled) << id;
+    for (int id : {kTxTimeout, kPreAlert, kRekey, kReset})
+        EXPECT_TRUE(form()[id].enabled) << id;
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back().controlId, kTxAdmit);
     EXPECT_EQ(changes.back().caption, "RXTX");
@@ -95,7 +100,8 @@ TEST_F(PersonalityPagesTest, NavigationAddsAndDeletesWithChannelsFollowing) {
     EXPECT_EQ(ch.personalityIndexInRecord(), 1);  // still personality "3", now number 2
     EXPECT_EQ(ch.personalityId(), book.personalities()[1].id());
 
-    for (int i = 0; i < 20; ++i) v.navigate(ChangeKind::Added, 0);
+    for (int i = 0; i < 20; ++i)
+        v.navigate(ChangeKind::Added, 0);
     EXPECT_EQ(book.personalities().size(), 16u);
     EXPECT_EQ(v.current()->number(), 16);
     EXPECT_EQ(selectedLabel(form(), kTxTimeout), "60");
