@@ -571,6 +571,7 @@ void CViewChannel::imageChanged(const ImageChange& change) {
 }
 
 void CViewChannel::position(int number, int) {
+    sheet_.commit();
     auto& list = ctx_.book.channels();
     if (number >= 1 && number <= static_cast<int>(list.size()))
         show(&list[static_cast<size_t>(number - 1)]);

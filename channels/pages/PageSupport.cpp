@@ -30,9 +30,12 @@ ImageChange changeOf(int kind, const void* sender, int64_t key) {
 }
 
 void announce(const ImageChange& change) {
-    bool listOrMove = change.kind >= ChangeKind::First && change.kind <= ChangeKind::GoTo &&
-                      change.controlId == 0;
-    ImageChangeHub::instance().announce(change, listOrMove);
+    // Moves, additions and deletions, and a channel that became set or empty, may break or
+    // mend references: those records check themselves again (scan lists watch channels).
+    bool recheck = (change.kind >= ChangeKind::First && change.kind <= ChangeKind::GoTo &&
+                    change.controlId == 0) ||
+                   change.kind == ChangeKind::ChannelValidity;
+    ImageChangeHub::instance().announce(change, recheck);
 }
 
 ChannelCursor& ChannelCursor::instance() {

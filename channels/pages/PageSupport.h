@@ -18,8 +18,8 @@ bool selectByText(ui::Form& form, int id, const std::string& text);
 // The label of the selected entry, or empty.
 std::string selectedLabel(const ui::Form& form, int id);
 
-// Sends the image change notification; navigation and list changes also run the
-// validate-each pass.
+// Sends the image change notification; navigation, list changes and changes of a channel's
+// validity also run the validate-each pass.
 void announce(const ImageChange& change);
 ImageChange changeOf(int kind, const void* sender, int64_t key = 0);
 

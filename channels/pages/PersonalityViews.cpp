@@ -343,6 +343,7 @@ void CViewPersonality::imageChanged(const ImageChange& change) {
 }
 
 void CViewPersonality::position(int number, int) {
+    sheet_.commit();
     auto& list = ctx_.book.personalities();
     if (number >= 1 && number <= static_cast<int>(list.size()))
         show(&list[static_cast<size_t>(number - 1)]);
