@@ -93,6 +93,32 @@ TEST_F(ChannelViewsQtTest, GridCellsAndEditorsFollowTheModel) {
     EXPECT_TRUE(editable(1, GridColumn::kRxDcs));
     EXPECT_FALSE(editable(1, GridColumn::kRxCtcss));
 
+    // Through the in-place editors as the user works them: Enter takes a list entry, Escape
+    // drops a typed frequency.
+    list.reset();
+    freq.reset();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* power = table->item(0, GridColumn::kPower);
+    table->setCurrentItem(power);
+    table->editItem(power);
+    auto* powerList = table->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(powerList, nullptr);
+    powerList->setCurrentIndex(0);  // Low
+    QTest::keyClick(powerList, Qt::Key_Return);
+    QApplication::processEvents();  // the view commits and closes the editor queued
+    EXPECT_EQ(book.channels()[0].bytes()[17] >> 4, 0);
+    auto* rxCell = table->item(0, GridColumn::kRxFrequency);
+    table->setCurrentItem(rxCell);
+    table->editItem(rxCell);
+    auto* rxEdit = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(rxEdit, nullptr);
+    rxEdit->setText("455");
+    QTest::keyClick(rxEdit, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(rxCell->text(), "400.32500");
+    EXPECT_EQ(book.channels()[0].rxFrequency(), 0x40032500u);
+
     table->setCurrentCell(2, 1);
     EXPECT_EQ(view.current(), &book.channels()[2]);
     EXPECT_EQ(ChannelCursor::instance().current(), book.channels()[2].id());
