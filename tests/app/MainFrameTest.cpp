@@ -14,12 +14,14 @@
 
 #include "app/frame/Application.h"
 #include "app/frame/ChildFrame.h"
+#include "app/frame/Dialogs.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/ProgressDialog.h"
 #include "app/pages/FrameTables.h"
 #include "core/InvalidEntryLog.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
+#include "core/file/CodeplugFile.h"
 #include "core/image/RadioImage.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempHome.h"
@@ -126,6 +128,38 @@ TEST_F(MainFrameTest, OpeningAnOpenEditorActivatesIt) {
 
     frame->command(Cmd::CloseAll);
     EXPECT_TRUE(frame->openEditors().empty());
+}
+
+TEST_F(MainFrameTest, NumberedEditorsGetTheirPositionAndButtonState) {
+    auto frame = makeFrame();
+    frame->show();
+    ASSERT_EQ(RadioImage::instance().channels().size(), 16u);
+    auto* channel = frame->openEditor(Cmd::Channel, QString("Channel 16"));
+    ASSERT_TRUE(channel);
+    EXPECT_TRUE(channel->navigationShown());
+    EXPECT_EQ(channel->buttons(), (ui::NavButtons{true, false, false, true}));  // full, last
+    EXPECT_EQ(channel->numberText(), "16");
+    // The group node opens the same window, at channel 1.
+    EXPECT_EQ(frame->openEditor(Cmd::ChannelGroup, QString("Channel 1")), channel);
+    EXPECT_EQ(channel->buttons(), (ui::NavButtons{false, true, false, true}));  // full, first
+    EXPECT_EQ(channel->numberText(), "1");
+}
+
+TEST_F(MainFrameTest, FileDialogPanelShowsTheCodeplugHeader) {
+    auto sample =
+        defaultSetPath(settings().programDir(), identity().radioType, identity().rangeText);
+    ASSERT_TRUE(std::filesystem::exists(sample));
+    CDlgFile open(CDlgFile::Mode::Open, nullptr);
+    open.showFile(QString::fromStdString(sample.string()));
+    auto header = readHeader(sample);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(open.field(TextId::FileRangeLabel),
+              QString("%1 - %2MHz").arg(header->lowerLimit()).arg(header->upperLimit()));
+    EXPECT_EQ(open.field(TextId::FileFirmwareLabel).size(), 7);  // first seven characters
+    open.showFile("/nonexistent.dat");
+    EXPECT_TRUE(open.field(TextId::FileModelLabel).isEmpty());
+    EXPECT_EQ(codeplugNameFilters("Codeplug Files (*.dat)|*.dat|All Files (*.*)|*.*||"),
+              (QStringList{"Codeplug Files (*.dat)", "All Files (*.*)"}));
 }
 
 TEST_F(MainFrameTest, ChannelNodesFollowTheUnpackedList) {
