@@ -461,12 +461,21 @@ void FormWidget::sync(int id) {
             QStringList headers;
             for (const auto& h : c->columns) headers << qs(h);
             g->setHorizontalHeaderLabels(headers);
-            for (size_t col = 0; col < c->columnWidths.size() && col < c->columns.size(); ++col) {
-                if (c->columnWidths[col] <= 0) continue;
-                // Never narrower than the header text, so that no heading is clipped.
-                int header = g->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                 qs(c->columns[col])) + 14;
-                g->setColumnWidth(static_cast<int>(col), std::max(c->columnWidths[col], header));
+            // Widths are set when the headers or widths change, not on every refresh, so that
+            // a column the user widened stays as wide.
+            QString widthKey = headers.join('\n');
+            for (int width : c->columnWidths) widthKey += ';' + QString::number(width);
+            if (g->property("mqWidths").toString() != widthKey) {
+                g->setProperty("mqWidths", widthKey);
+                for (size_t col = 0; col < c->columnWidths.size() && col < c->columns.size();
+                     ++col) {
+                    if (c->columnWidths[col] <= 0) continue;
+                    // Never narrower than the header text, so that no heading is clipped.
+                    int header = g->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                     qs(c->columns[col])) + 14;
+                    g->setColumnWidth(static_cast<int>(col),
+                                      std::max(c->columnWidths[col], header));
+                }
             }
             if (c->headerHeight > 0) g->horizontalHeader()->setFixedHeight(c->headerHeight);
             g->verticalHeader()->setVisible(c->cellKinds.empty());
