@@ -20,11 +20,11 @@ namespace {
 
 using test::PageTest;
 
-void shoot(ui::FormWidget& w, const char* name) {
+void shoot(ui::FormWidget& w, const char* name, int width = 760) {
     const char* dir = std::getenv("MQ_SHOT_DIR");
     if (!dir)
         return;
-    w.resize(760, 420);
+    w.resize(width, 420);
     QApplication::processEvents();
     w.grab().save(QString("%1/%2.png").arg(dir, name));
 }
@@ -122,7 +122,7 @@ TEST_F(ChannelViewsQtTest, GridCellsAndEditorsFollowTheModel) {
     table->setCurrentCell(2, 1);
     EXPECT_EQ(view.current(), &book.channels()[2]);
     EXPECT_EQ(ChannelCursor::instance().current(), book.channels()[2].id());
-    shoot(w, "channel-list");
+    shoot(w, "channel-list", 1280);
 }
 
 TEST_F(ChannelViewsQtTest, EditorShowsEditsOrPlanListsAndClampsTypedFrequencies) {
