@@ -10,7 +10,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 // Font configuration keeps process-long caches that the leak checker would report at exit.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\n";
+    return "leak:libfontconfig\n";
 }
 #endif
 
