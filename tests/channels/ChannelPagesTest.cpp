@@ -55,6 +55,13 @@ TEST_F(ChannelPagesTest, TypedFrequenciesAreClampedWithAMessageAndPutOnTheGrid) 
         EXPECT_EQ(ch.rxFrequency(), c.stored) << c.typed;
         EXPECT_EQ(prompt.ids(), c.message ? std::vector<int>{1164} : std::vector<int>{}) << c.typed;
     }
+    // The narrow-grid radio types put typed values on 12.5 kHz.
+    test::useModel("MQ-470", "400-470");
+    view->refresh();
+    type(kRxFreq, "446.007");
+    EXPECT_EQ(form()[kRxFreq].text, "446.00000");
+    EXPECT_EQ(ch.bytes()[16] & 0x0F, StepCode::k12k5);
+
     // A commit without a new text neither converts again nor asks again.
     prompt.shown.clear();
     view->commit();

@@ -479,6 +479,13 @@ void FormWidget::sync(int id) {
             }
             if (c->headerHeight > 0) g->horizontalHeader()->setFixedHeight(c->headerHeight);
             g->verticalHeader()->setVisible(c->cellKinds.empty());
+            if (!c->cellKinds.empty()) {
+                // A grid of records: one record per row, selected as a whole, rows compact.
+                g->setSelectionBehavior(QAbstractItemView::SelectRows);
+                g->setSelectionMode(QAbstractItemView::SingleSelection);
+                g->horizontalHeader()->setHighlightSections(false);  // headings keep their width
+                g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 10);
+            }
             g->setRowCount(static_cast<int>(c->cells.size()));
             const QPalette& pal = g->palette();
             for (size_t r = 0; r < c->cells.size(); ++r)
