@@ -107,7 +107,6 @@ CMainFrame::CMainFrame(FrameOptions options) : options_(std::move(options)), own
 CMainFrame::~CMainFrame() {
     InvalidEntryLog::instance().setListener({});
     ImageChangeHub::instance().unsubscribe(changeSubscription_);
-    closing_ = true;
     closeAllEditors();
 }
 
@@ -456,7 +455,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    closing_ = true;
     closeAllEditors();
     event->accept();
 }

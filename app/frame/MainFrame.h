@@ -162,7 +162,6 @@ private:
     };
     std::vector<OpenEditor> editors_;
     int changeSubscription_ = 0;
-    bool closing_ = false;
 };
 
 }  // namespace mq::app
