@@ -344,6 +344,20 @@ QString CMainFrame::statusPaneText(int pane) const {
 
 // ---------------------------------------------------------------- commands
 
+namespace {
+std::map<int, CMainFrame::CommandHandler>& commandHandlers() {
+    static std::map<int, CMainFrame::CommandHandler> handlers;
+    return handlers;
+}
+}  // namespace
+
+void CMainFrame::registerCommand(int id, CommandHandler handler) {
+    if (handler)
+        commandHandlers()[id] = std::move(handler);
+    else
+        commandHandlers().erase(id);
+}
+
 bool CMainFrame::command(int id) {
     if (id >= Cmd::RecentFile1 && id < Cmd::RecentFile1 + 4) {
         openRecent(static_cast<size_t>(id - Cmd::RecentFile1));
@@ -351,6 +365,10 @@ bool CMainFrame::command(int id) {
     }
     if (!action(id))
         return false;  // unknown, or removed by the service level
+    if (auto it = commandHandlers().find(id); it != commandHandlers().end()) {
+        it->second(*this);
+        return true;
+    }
     switch (id) {
         case Cmd::New:
             doc_->newDocument();

@@ -61,6 +61,10 @@ public:
 
     // Runs a menu command by its id; false when the id is unknown or not available.
     bool command(int id);
+    // Lets a later part of the program take over a menu command (the service dialogs, the
+    // printing); a registered handler runs instead of the built-in one.
+    using CommandHandler = std::function<void(CMainFrame&)>;
+    static void registerCommand(int id, CommandHandler handler);
     // The menu action of a command id (null when the service level removed it).
     QAction* action(int id) const;
 

@@ -208,6 +208,17 @@ TEST_F(MainFrameTest, ServiceLevelsDecideMenusAndTree) {
         EXPECT_EQ(frame->findNode(Cmd::MemoryWatch) != nullptr, c.full) << c.level;
         EXPECT_FALSE(frame->command(c.full ? 0 : Cmd::MemoryUpdate));
     }
+    // A later part of the program takes over a command; removed commands stay removed.
+    int adjusted = 0;
+    CMainFrame::registerCommand(Cmd::Adjustment, [&](CMainFrame&) { ++adjusted; });
+    CMainFrame::registerCommand(Cmd::BaseBand, [&](CMainFrame&) { ++adjusted; });
+    IniFile::writeString(settings().settingsPath(), "User Mode", "Level", "0");
+    auto frame = makeFrame();
+    EXPECT_TRUE(frame->command(Cmd::Adjustment));
+    EXPECT_FALSE(frame->command(Cmd::BaseBand));
+    EXPECT_EQ(adjusted, 1);
+    CMainFrame::registerCommand(Cmd::Adjustment, nullptr);
+    CMainFrame::registerCommand(Cmd::BaseBand, nullptr);
 }
 
 // Presses OK in the progress dialog once it is up and keeps what its bar showed.
