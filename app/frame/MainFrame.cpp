@@ -216,10 +216,10 @@ void CMainFrame::buildMenus() {
 
     auto menus = mainMenu(level);
     for (size_t p = 0; p < menus.size(); ++p) {
-        const auto& spec = menus[p];
+        const auto& menuTable = menus[p];
         QMenu* menu =
-            menuBar()->addMenu(captionText(kMenuCaptionBase + static_cast<int>(p), spec.caption));
-        if (spec.isEdit) {
+            menuBar()->addMenu(captionText(kMenuCaptionBase + static_cast<int>(p), menuTable.caption));
+        if (menuTable.isEdit) {
             std::function<void(QMenu*, const std::vector<EditMenuEntry>&)> fill =
                 [&](QMenu* into, const std::vector<EditMenuEntry>& entries) {
                     for (const auto& e : entries) {
@@ -235,7 +235,7 @@ void CMainFrame::buildMenus() {
             fill(menu, editMenu(treeTable(level)));
             continue;
         }
-        for (const auto& e : spec.entries) {
+        for (const auto& e : menuTable.entries) {
             if (e.id == 0) {
                 menu->addSeparator();
             } else if (e.id == Cmd::RecentFile1) {
