@@ -281,6 +281,7 @@
     X(EmergencyIdTypeSixDigit, 7360)
 
 #define MQ_TEXT_IDS_UI(X)                                                       \
+    X(ChannelListCommand, 32895)  /* the channel grid's window caption */           \
     X(ButtonOk, 1)                                                                  \
     X(ButtonCancel, 2)                                                              \
     X(ButtonHelp, 9)                                                                \

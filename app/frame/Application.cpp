@@ -112,7 +112,9 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
     for (const auto& row : viewTable()) {
         if (!ui::ViewRegistry::instance().find(row.commandId)) continue;
         auto* node = frame.findNode(row.commandId);
-        QString caption = node ? node->text(0) : QString::number(row.commandId);
+        // Views without a tree node (the channel grid) are named by their command's text.
+        QString caption = node ? node->text(0) : qs(language().text(row.commandId));
+        if (caption.isEmpty()) caption = qs(row.className);
         if (!frame.openEditor(row.commandId, caption)) continue;
         if (node) frame.tree()->setCurrentItem(node);
         shoot("editor-" + std::to_string(row.commandId));
