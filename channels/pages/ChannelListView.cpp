@@ -235,46 +235,27 @@ void CViewChannelList::commitRow(size_t row) {
 
 void CViewChannelList::navigate(int command, int number) {
     auto& list = book_.channels();
-    const int count = static_cast<int>(list.size());
     Channel* cur = current();
-    int at = cur ? list.indexOf(cur) : -1;
-    Channel* next = nullptr;
-    switch (command) {
-        case ChangeKind::First:
-            next = count ? &list[0] : nullptr;
-            break;
-        case ChangeKind::Last:
-            next = count ? &list[static_cast<size_t>(count - 1)] : nullptr;
-            break;
-        case ChangeKind::Previous:
-            next = at > 0 ? &list[static_cast<size_t>(at - 1)] : cur;
-            break;
-        case ChangeKind::Next:
-            next = at < 0 ? nullptr : at + 1 < count ? &list[static_cast<size_t>(at + 1)] : cur;
-            break;
-        case ChangeKind::Added:
-            if (count < ui::kMaxChannels) {
-                next = &list.create();
-                next->afterLoad();
-            } else {
-                next = cur;
-            }
-            break;
-        case ChangeKind::Deleted:
+    auto target = ui::navigationTarget<Channel>(
+        list, cur, command, number,
+        [&]() -> Channel* {
+            if (list.size() >= static_cast<size_t>(ui::kMaxChannels)) return cur;
+            Channel& added = list.create();
+            added.afterLoad();
+            return &added;
+        },
+        [&](int at) -> Channel* {
             // The row goes first; with a single channel nothing is removed and no channel
             // stays current.
-            if (at >= 0 && count >= 2 && book_.removeChannel(static_cast<size_t>(at)))
-                next = &list[static_cast<size_t>(std::min(at, count - 2))];
-            else if (cur)
+            if (at >= 0 && book_.removeChannel(static_cast<size_t>(at)))
+                return ui::elementAfterRemoval(list, at);
+            if (cur)
                 cur->withdraw();
-            break;
-        case ChangeKind::GoTo:
-            next =
-                number >= 1 && number <= count ? &list[static_cast<size_t>(number - 1)] : nullptr;
-            break;
-        default:
-            return;
-    }
+            return nullptr;
+        });
+    if (!target)
+        return;
+    Channel* next = *target;
     select(next);
     announce(changeOf(command, this, next ? next->logKey() : 0));
     fillRows();

@@ -352,39 +352,19 @@ void CViewPersonality::position(int number, int) {
 void CViewPersonality::navigate(int command, int number) {
     sheet_.commit();
     auto& list = ctx_.book.personalities();
-    const int count = static_cast<int>(list.size());
     Personality* cur = current();
-    int at = cur ? list.indexOf(cur) : -1;
-    Personality* next = nullptr;
-    switch (command) {
-        case ChangeKind::First:
-            next = count ? &list[0] : nullptr;
-            break;
-        case ChangeKind::Last:
-            next = count ? &list[static_cast<size_t>(count - 1)] : nullptr;
-            break;
-        case ChangeKind::Previous:
-            next = at > 0 ? &list[static_cast<size_t>(at - 1)] : cur;
-            break;
-        case ChangeKind::Next:
-            next = at < 0 ? nullptr : at + 1 < count ? &list[static_cast<size_t>(at + 1)] : cur;
-            break;
-        case ChangeKind::Added:
-            next = count < ui::kMaxPersonalities ? &list.create() : cur;
-            break;
-        case ChangeKind::Deleted:
-            if (count >= 2 && at >= 0 && ctx_.book.removePersonality(static_cast<size_t>(at)))
-                next = &list[static_cast<size_t>(std::min(at, count - 2))];
-            else
-                next = cur;
-            break;
-        case ChangeKind::GoTo:
-            next =
-                number >= 1 && number <= count ? &list[static_cast<size_t>(number - 1)] : nullptr;
-            break;
-        default:
-            return;
-    }
+    auto target = ui::navigationTarget<Personality>(
+        list, cur, command, number,
+        [&]() -> Personality* {
+            return list.size() < static_cast<size_t>(ui::kMaxPersonalities) ? &list.create() : cur;
+        },
+        [&](int at) -> Personality* {
+            if (at < 0 || !ctx_.book.removePersonality(static_cast<size_t>(at))) return cur;
+            return ui::elementAfterRemoval(list, at);
+        });
+    if (!target)
+        return;
+    Personality* next = *target;
     currentId_ = next ? next->id() : 0;
     if (!next)
         return;

@@ -2,7 +2,13 @@
 // The navigation bar of a list editor's child window (first, previous, next, last, add,
 // delete) and the state codes the main frame sends it after every move.
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "core/ImageChange.h"
+#include "core/Record.h"
 
 namespace mq::ui {
 
@@ -38,5 +44,38 @@ inline constexpr int kMaxChannels = 16;
 inline constexpr int kMaxPersonalities = 16;
 inline constexpr int kMaxScanLists = 2;
 inline constexpr int kMaxDtmfSystems = 1;
+
+// Where a list editor moves for a navigation command (first, previous, next, last, add,
+// delete, go to number), from its current element. Previous and next stop at the ends;
+// adding and deleting differ per list (bounds, links to follow) and are the caller's:
+// `add` returns the new element, `remove` is given the current position (-1 without one) and
+// returns the element to show after it. nullopt for a command that is no navigation.
+template <class T>
+std::optional<T*> navigationTarget(RecordList<T>& list, T* current, int command, int number,
+                                   const std::function<T*()>& add,
+                                   const std::function<T*(int at)>& remove) {
+    const int count = static_cast<int>(list.size());
+    const int at = current ? list.indexOf(current) : -1;
+    auto element = [&](int i) { return &list[static_cast<size_t>(i)]; };
+    switch (command) {
+        case ChangeKind::First: return count ? element(0) : nullptr;
+        case ChangeKind::Last: return count ? element(count - 1) : nullptr;
+        case ChangeKind::Previous: return at > 0 ? element(at - 1) : current;
+        case ChangeKind::Next:
+            if (at < 0) return nullptr;
+            return at + 1 < count ? element(at + 1) : current;
+        case ChangeKind::Added: return add();
+        case ChangeKind::Deleted: return remove(at);
+        case ChangeKind::GoTo: return number >= 1 && number <= count ? element(number - 1) : nullptr;
+        default: return std::nullopt;
+    }
+}
+
+// After deleting the element at `at`, the one that takes its place, or the new last.
+template <class T>
+T* elementAfterRemoval(RecordList<T>& list, int at) {
+    if (list.empty()) return nullptr;
+    return &list[std::min(static_cast<size_t>(at), list.size() - 1)];
+}
 
 }  // namespace mq::ui
