@@ -13,11 +13,13 @@ inline constexpr uint32_t kBcdNone = 0xFFFFFFFFu;
 // digit that is not decimal (as a text conversion of the printed word would). nullopt for
 // the "no value" word.
 constexpr std::optional<uint32_t> bcdToNumber(uint32_t word) {
-    if (word == kBcdNone) return std::nullopt;
+    if (word == kBcdNone)
+        return std::nullopt;
     uint32_t value = 0;
     for (int shift = 28; shift >= 0; shift -= 4) {
         uint32_t digit = (word >> shift) & 0xFu;
-        if (digit > 9) break;
+        if (digit > 9)
+            break;
         value = value * 10 + digit;
     }
     return value;
@@ -42,7 +44,9 @@ constexpr void writeLe32(uint8_t* p, uint32_t v) {
     p[2] = static_cast<uint8_t>(v >> 16);
     p[3] = static_cast<uint8_t>(v >> 24);
 }
-constexpr uint16_t readLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+constexpr uint16_t readLe16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 constexpr void writeLe16(uint8_t* p, uint16_t v) {
     p[0] = static_cast<uint8_t>(v);
     p[1] = static_cast<uint8_t>(v >> 8);

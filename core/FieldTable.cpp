@@ -7,7 +7,8 @@ namespace mq {
 void applyDefaults(std::span<uint8_t> record, std::span<const Field> table) {
     std::fill(record.begin(), record.end(), uint8_t{0xFF});
     for (const auto& f : table) {
-        if (f.def == kNoDefault) continue;
+        if (f.def == kNoDefault)
+            continue;
         if (f.kind == FieldKind::Bytes) {
             std::fill_n(record.begin() + f.byte, f.width / 8u, static_cast<uint8_t>(f.def));
             continue;
@@ -18,7 +19,8 @@ void applyDefaults(std::span<uint8_t> record, std::span<const Field> table) {
 
 const Field* findField(std::span<const Field> table, std::string_view name) {
     for (const auto& f : table)
-        if (f.name == name) return &f;
+        if (f.name == name)
+            return &f;
     return nullptr;
 }
 

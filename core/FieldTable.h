@@ -23,7 +23,7 @@ struct Field {
     std::string_view name;
     uint16_t byte = 0;
     uint8_t shift = 0;
-    uint16_t width = 8;  // in bits
+    uint16_t width = 8;        // in bits
     int64_t def = kNoDefault;  // Number: the value; Bytes: the fill byte
     FieldKind kind = FieldKind::Number;
     bool overlays = false;  // another view of bits that a neighbouring field also covers
@@ -48,8 +48,7 @@ constexpr Field u32(std::string_view name, uint16_t byte, int64_t def = kNoDefau
 }
 constexpr Field bytes(std::string_view name, uint16_t byte, uint16_t count,
                       int64_t fill = kNoDefault) {
-    return Field{name, byte, 0, static_cast<uint16_t>(count * 8), fill,
-                 FieldKind::Bytes, false};
+    return Field{name, byte, 0, static_cast<uint16_t>(count * 8), fill, FieldKind::Bytes, false};
 }
 // A field that deliberately covers bits another field of the table covers too.
 constexpr Field overlay(Field f) {
@@ -62,9 +61,12 @@ constexpr Field overlay(Field f) {
 template <size_t N>
 constexpr bool fieldsFit(const std::array<Field, N>& table, size_t recordSize) {
     for (const auto& f : table) {
-        if (f.width == 0 || f.endByte() > recordSize) return false;
-        if (f.kind == FieldKind::Number && (f.width > 32 || f.shift > 7)) return false;
-        if (f.kind == FieldKind::Bytes && (f.shift != 0 || f.width % 8 != 0)) return false;
+        if (f.width == 0 || f.endByte() > recordSize)
+            return false;
+        if (f.kind == FieldKind::Number && (f.width > 32 || f.shift > 7))
+            return false;
+        if (f.kind == FieldKind::Bytes && (f.shift != 0 || f.width % 8 != 0))
+            return false;
         if (f.kind == FieldKind::Number && f.def != kNoDefault && f.width < 32 &&
             f.def >= (int64_t{1} << f.width))
             return false;
@@ -78,8 +80,10 @@ constexpr bool fieldsDisjoint(const std::array<Field, N>& table) {
         for (size_t j = i + 1; j < N; ++j) {
             const auto& a = table[i];
             const auto& b = table[j];
-            if (a.overlays || b.overlays) continue;
-            if (a.firstBit() < b.endBit() && b.firstBit() < a.endBit()) return false;
+            if (a.overlays || b.overlays)
+                continue;
+            if (a.firstBit() < b.endBit() && b.firstBit() < a.endBit())
+                return false;
         }
     return true;
 }

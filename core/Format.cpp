@@ -22,12 +22,14 @@ std::string formatText(std::string_view format, std::initializer_list<std::strin
         }
         // Skip flags, width, precision and length up to the conversion letter.
         size_t j = i + 1;
-        while (j < format.size() && std::strchr("-+ #0123456789.lhzjtL", format[j])) ++j;
+        while (j < format.size() && std::strchr("-+ #0123456789.lhzjtL", format[j]))
+            ++j;
         if (j >= format.size()) {
             out += format.substr(i);
             break;
         }
-        if (next < values.size()) out += values[next];
+        if (next < values.size())
+            out += values[next];
         ++next;
         i = j;
     }

@@ -19,8 +19,10 @@ void ImageChangeHub::unsubscribe(int handle) {
 void ImageChangeHub::announce(const ImageChange& change, bool validate) {
     // A listener may unsubscribe (a view closing) while we deliver: iterate over a copy.
     auto snapshot = listeners_;
-    for (const auto& e : snapshot) e.listener(change);
-    if (validate && validateEach_) validateEach_(change);
+    for (const auto& e : snapshot)
+        e.listener(change);
+    if (validate && validateEach_)
+        validateEach_(change);
 }
 
 }  // namespace mq

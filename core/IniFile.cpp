@@ -14,7 +14,9 @@ namespace mq {
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool isComment(std::string_view line) {
     auto t = trim(line);
@@ -24,17 +26,21 @@ bool isComment(std::string_view line) {
 // "[name]" gives name; anything else gives nullopt.
 std::optional<std::string_view> sectionName(std::string_view line) {
     auto t = trim(line);
-    if (t.size() < 2 || t.front() != '[') return std::nullopt;
+    if (t.size() < 2 || t.front() != '[')
+        return std::nullopt;
     auto close = t.find(']');
-    if (close == std::string_view::npos) return std::nullopt;
+    if (close == std::string_view::npos)
+        return std::nullopt;
     return trim(t.substr(1, close - 1));
 }
 
 // "key=value" gives (key, value), both trimmed.
 std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::string_view line) {
-    if (isComment(line) || sectionName(line)) return std::nullopt;
+    if (isComment(line) || sectionName(line))
+        return std::nullopt;
     auto eq = line.find('=');
-    if (eq == std::string_view::npos) return std::nullopt;
+    if (eq == std::string_view::npos)
+        return std::nullopt;
     return std::make_pair(trim(line.substr(0, eq)), trim(line.substr(eq + 1)));
 }
 
@@ -43,15 +49,18 @@ std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::strin
 std::string_view trim(std::string_view s) {
     const char* blanks = " \t\r\n";
     auto b = s.find_first_not_of(blanks);
-    if (b == std::string_view::npos) return {};
+    if (b == std::string_view::npos)
+        return {};
     auto e = s.find_last_not_of(blanks);
     return s.substr(b, e - b + 1);
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (lower(a[i]) != lower(b[i]))
+            return false;
     return true;
 }
 
@@ -61,7 +70,8 @@ std::vector<std::string> split(std::string_view s, char sep) {
     while (true) {
         auto pos = s.find(sep, start);
         out.emplace_back(s.substr(start, pos == std::string_view::npos ? pos : pos - start));
-        if (pos == std::string_view::npos) break;
+        if (pos == std::string_view::npos)
+            break;
         start = pos + 1;
     }
     return out;
@@ -69,10 +79,13 @@ std::vector<std::string> split(std::string_view s, char sep) {
 
 std::optional<long long> parseLeadingInt(std::string_view text) {
     size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i >= text.size() || text[i] < '0' || text[i] > '9')
+        return std::nullopt;
     long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         int digit = text[i] - '0';
@@ -87,22 +100,28 @@ std::optional<long long> parseLeadingInt(std::string_view text) {
 
 std::optional<int> parseLeadingInt32(std::string_view text) {
     auto v = parseLeadingInt(text);
-    if (!v) return std::nullopt;
-    if (*v > INT_MAX) return INT_MAX;
-    if (*v < INT_MIN) return INT_MIN;
+    if (!v)
+        return std::nullopt;
+    if (*v > INT_MAX)
+        return INT_MAX;
+    if (*v < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(*v);
 }
 
 IniDocument::IniDocument(std::string_view text) {
     std::string_view rest = text;
     // A UTF-8 byte order mark is not part of the first line.
-    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF")
+        rest.remove_prefix(3);
     while (!rest.empty()) {
         auto nl = rest.find('\n');
         auto line = rest.substr(0, nl);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         lines_.emplace_back(line);
-        if (nl == std::string_view::npos) break;
+        if (nl == std::string_view::npos)
+            break;
         rest.remove_prefix(nl + 1);
     }
 }
@@ -110,7 +129,8 @@ IniDocument::IniDocument(std::string_view text) {
 bool IniDocument::load(const std::filesystem::path& path) {
     lines_.clear();
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     std::ostringstream ss;
     ss << in.rdbuf();
     *this = IniDocument(ss.str());
@@ -130,15 +150,15 @@ bool IniDocument::save(const std::filesystem::path& path) const {
     return writeFileAtomically(path, text());
 }
 
-std::optional<std::string> IniDocument::find(std::string_view section,
-                                             std::string_view key) const {
+std::optional<std::string> IniDocument::find(std::string_view section, std::string_view key) const {
     bool inSection = false;
     for (const auto& line : lines_) {
         if (auto name = sectionName(line)) {
             inSection = equalsIgnoreCase(*name, trim(section));
             continue;
         }
-        if (!inSection) continue;
+        if (!inSection)
+            continue;
         if (auto kv = keyValue(line); kv && equalsIgnoreCase(kv->first, trim(key)))
             return std::string(kv->second);
     }
@@ -153,7 +173,8 @@ std::string IniDocument::readString(std::string_view section, std::string_view k
 
 int IniDocument::readInt(std::string_view section, std::string_view key, int def) const {
     auto v = find(section, key);
-    if (!v) return def;
+    if (!v)
+        return def;
     return parseLeadingInt32(*v).value_or(0);
 }
 
@@ -165,7 +186,8 @@ void IniDocument::writeString(std::string_view section, std::string_view key,
     bool seenSection = false;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (auto name = sectionName(lines_[i])) {
-            if (inSection) break;
+            if (inSection)
+                break;
             inSection = equalsIgnoreCase(*name, trim(section));
             if (inSection) {
                 seenSection = true;
@@ -173,18 +195,21 @@ void IniDocument::writeString(std::string_view section, std::string_view key,
             }
             continue;
         }
-        if (!inSection) continue;
+        if (!inSection)
+            continue;
         if (auto kv = keyValue(lines_[i]); kv && equalsIgnoreCase(kv->first, trim(key))) {
             lines_[i] = std::string(kv->first) + "=" + std::string(value);  // keeps its spelling
             return;
         }
-        if (!trim(lines_[i]).empty()) sectionEnd = i + 1;
+        if (!trim(lines_[i]).empty())
+            sectionEnd = i + 1;
     }
     if (seenSection) {
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*sectionEnd), newLine);
         return;
     }
-    if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.emplace_back();
+    if (!lines_.empty() && !trim(lines_.back()).empty())
+        lines_.emplace_back();
     lines_.push_back("[" + std::string(trim(section)) + "]");
     lines_.push_back(newLine);
 }
@@ -193,10 +218,13 @@ std::vector<std::string> IniDocument::sections() const {
     std::vector<std::string> out;
     for (const auto& line : lines_) {
         auto name = sectionName(line);
-        if (!name) continue;
+        if (!name)
+            continue;
         bool known = false;
-        for (const auto& s : out) known = known || equalsIgnoreCase(s, *name);
-        if (!known) out.emplace_back(*name);
+        for (const auto& s : out)
+            known = known || equalsIgnoreCase(s, *name);
+        if (!known)
+            out.emplace_back(*name);
     }
     return out;
 }
@@ -224,17 +252,20 @@ bool IniFile::writeString(const std::filesystem::path& path, std::string_view se
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     auto dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     bool ok = true;
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (ok && left > 0) {
         ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
             ok = false;
             break;
@@ -244,12 +275,18 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     // A file replaced in place keeps the permissions the user gave it.
     struct stat st {};
-    if (ok && ::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-    else if (ok) ::fchmod(fd, 0644);
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(tmpl.c_str());
+    if (ok && ::stat(path.c_str(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+    else if (ok)
+        ::fchmod(fd, 0644);
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        ::unlink(tmpl.c_str());
     return ok;
 }
 

@@ -12,9 +12,11 @@ InvalidEntryLog& InvalidEntryLog::instance() {
 }
 
 bool InvalidEntryLog::add(const InvalidEntry& entry) {
-    if (contains(entry.key)) return false;
+    if (contains(entry.key))
+        return false;
     bool off = suppressed_ ? suppressed_(entry.messageId) : language().number(entry.messageId) != 0;
-    if (off) return false;
+    if (off)
+        return false;
     entries_.push_back(entry);
     changed();
     return true;
@@ -22,7 +24,8 @@ bool InvalidEntryLog::add(const InvalidEntry& entry) {
 
 void InvalidEntryLog::remove(int64_t key) {
     auto n = std::erase_if(entries_, [key](const InvalidEntry& e) { return e.key == key; });
-    if (n) changed();
+    if (n)
+        changed();
 }
 
 void InvalidEntryLog::clear() {

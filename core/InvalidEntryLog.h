@@ -41,7 +41,8 @@ public:
 
 private:
     void changed() const {
-        if (listener_) listener_();
+        if (listener_)
+            listener_();
     }
     std::vector<InvalidEntry> entries_;
     Suppressed suppressed_;

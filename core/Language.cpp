@@ -12,39 +12,49 @@ constexpr long long kMaxRangeValues = 100000;  // a typo in a language file must
 
 std::optional<long long> parseWholeInt(std::string_view s) {
     s = trim(s);
-    if (s.empty()) return std::nullopt;
+    if (s.empty())
+        return std::nullopt;
     auto v = parseLeadingInt(s);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     // The whole field must be the number (sign and digits only).
     size_t digits = (s.front() == '-' || s.front() == '+') ? 1 : 0;
-    while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9') ++digits;
-    if (digits != s.size()) return std::nullopt;
-    if (*v > INT32_MAX || *v < INT32_MIN) return std::nullopt;
+    while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9')
+        ++digits;
+    if (digits != s.size())
+        return std::nullopt;
+    if (*v > INT32_MAX || *v < INT32_MIN)
+        return std::nullopt;
     return v;
 }
 
 std::optional<ListTextItem> parseItem(std::string_view raw) {
     auto item = trim(raw);
-    if (item.empty()) return std::nullopt;
+    if (item.empty())
+        return std::nullopt;
     auto fields = split(item, ':');
     if (fields.size() == 7) {
         long long v[7];
         for (int i = 0; i < 7; ++i) {
             auto n = parseWholeInt(fields[i]);
-            if (!n) return std::nullopt;
+            if (!n)
+                return std::nullopt;
             v[i] = *n;
         }
         ListTextItem r;
         r.kind = ListTextItem::Kind::Range;
         r.min = v[0], r.step = v[1], r.max = v[2], r.div = v[3], r.base = v[4], r.inc = v[5],
         r.dec = v[6];
-        if (r.step <= 0 || r.div == 0 || r.inc == 0 || r.dec < 0 || r.dec > 9) return std::nullopt;
+        if (r.step <= 0 || r.div == 0 || r.inc == 0 || r.dec < 0 || r.dec > 9)
+            return std::nullopt;
         return r;
     }
     auto dot = item.find('.');
-    if (dot == std::string_view::npos) return std::nullopt;
+    if (dot == std::string_view::npos)
+        return std::nullopt;
     auto code = parseWholeInt(item.substr(0, dot));
-    if (!code) return std::nullopt;
+    if (!code)
+        return std::nullopt;
     ListTextItem r;
     r.code = static_cast<int>(*code);
     r.label = std::string(item.substr(dot + 1));
@@ -52,7 +62,8 @@ std::optional<ListTextItem> parseItem(std::string_view raw) {
 }
 
 long long rangeCount(const ListTextItem& r) {
-    if (r.max < r.min) return 0;
+    if (r.max < r.min)
+        return 0;
     long long n = (r.max - r.min) / r.step + 1;
     return n > kMaxRangeValues ? kMaxRangeValues : n;
 }
@@ -65,8 +76,10 @@ std::string formatScaled(long long value, long long div, long long dec) {
 }
 
 int clampToInt(long long v) {
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
+    if (v > INT32_MAX)
+        return INT32_MAX;
+    if (v < INT32_MIN)
+        return INT32_MIN;
     return static_cast<int>(v);
 }
 
@@ -75,21 +88,25 @@ int clampToInt(long long v) {
 std::vector<ListTextItem> parseListText(std::string_view text) {
     std::vector<ListTextItem> out;
     for (const auto& raw : split(text, ';'))
-        if (auto item = parseItem(raw)) out.push_back(std::move(*item));
+        if (auto item = parseItem(raw))
+            out.push_back(std::move(*item));
     return out;
 }
 
 std::string listTextLabel(std::string_view text, int code) {
     for (const auto& it : parseListText(text)) {
         if (it.kind == ListTextItem::Kind::Choice) {
-            if (it.code == code) return it.label;
+            if (it.code == code)
+                return it.label;
             continue;
         }
         long long last = it.base + it.inc * (rangeCount(it) - 1);
         long long lo = std::min(it.base, last), hi = std::max(it.base, last);
-        if (rangeCount(it) == 0 || code < lo || code > hi) continue;
+        if (rangeCount(it) == 0 || code < lo || code > hi)
+            continue;
         long long value = it.min + it.step * (code - it.base) / it.inc;
-        if (it.dec == 0) return std::to_string(value);
+        if (it.dec == 0)
+            return std::to_string(value);
         return formatScaled(value, it.div, it.dec);
     }
     return {};
@@ -98,7 +115,8 @@ std::string listTextLabel(std::string_view text, int code) {
 int listTextCode(std::string_view text, std::string_view label) {
     for (const auto& it : parseListText(text)) {
         if (it.kind == ListTextItem::Kind::Choice) {
-            if (it.label == label) return it.code;
+            if (it.label == label)
+                return it.code;
             continue;
         }
         long long value = 0;
@@ -106,15 +124,19 @@ int listTextCode(std::string_view text, std::string_view label) {
         if (it.dec != 0) {
             float f = 0;
             auto res = std::from_chars(l.data(), l.data() + l.size(), f);
-            if (res.ec != std::errc()) continue;
+            if (res.ec != std::errc())
+                continue;
             double scaled = static_cast<double>(f) * static_cast<double>(it.div) + 0.001;
-            if (!(scaled > -1e15 && scaled < 1e15)) continue;
+            if (!(scaled > -1e15 && scaled < 1e15))
+                continue;
             value = static_cast<long long>(scaled);
         } else {
             auto v = parseLeadingInt(l);
-            if (!v) continue;
+            if (!v)
+                continue;
             value = *v;
-            if (value > 1000000000000LL || value < -1000000000000LL) continue;
+            if (value > 1000000000000LL || value < -1000000000000LL)
+                continue;
         }
         return clampToInt((value - it.min) * it.inc / it.step + it.base);
     }
@@ -131,8 +153,8 @@ std::vector<ListItem> listTextItems(std::string_view text) {
         long long n = rangeCount(it);
         for (long long i = 0; i < n; ++i) {
             long long value = it.min + i * it.step;
-            std::string label = it.dec == 0 ? std::to_string(value / it.div)
-                                            : formatScaled(value, it.div, it.dec);
+            std::string label =
+                it.dec == 0 ? std::to_string(value / it.div) : formatScaled(value, it.div, it.dec);
             out.push_back({clampToInt(it.base + i * it.inc), std::move(label)});
         }
     }
@@ -143,7 +165,8 @@ std::vector<std::string> listTextNames(std::string_view text) {
     std::vector<std::string> out;
     for (const auto& raw : split(text, ';')) {
         auto item = trim(raw);
-        if (item.empty()) continue;
+        if (item.empty())
+            continue;
         out.emplace_back(item.substr(0, item.find(',')));
     }
     return out;
@@ -165,11 +188,14 @@ std::string Language::message(int n) const {
     auto pos = m.find("\\n", 1);
     // Built anew rather than with replace(), which GCC 12's -O2 flags with a false
     // overlap warning.
-    if (pos != std::string::npos) m = m.substr(0, pos) + '\n' + m.substr(pos + 2);
+    if (pos != std::string::npos)
+        m = m.substr(0, pos) + '\n' + m.substr(pos + 2);
     return m;
 }
 
-std::string Language::text(int n) const { return doc_.readString("Setting", languageKey(2, n), ""); }
+std::string Language::text(int n) const {
+    return doc_.readString("Setting", languageKey(2, n), "");
+}
 
 std::optional<std::string> Language::textIfPresent(bool fromMessages, int n) const {
     return doc_.find("Setting", languageKey(fromMessages ? 1 : 2, n));
@@ -181,7 +207,8 @@ std::string Language::modelText(int n) const {
 
 int Language::number(int n) const {
     const auto& type = radioType();
-    if (type.empty()) return 0;
+    if (type.empty())
+        return 0;
     return doc_.readInt(type, languageKey(0, n), 0);
 }
 
@@ -189,8 +216,12 @@ std::string Language::languageName() const {
     return doc_.readString("Setting", "Language", "English");
 }
 
-std::string Language::languageList() const { return doc_.readString("Setting", "LanguageList", ""); }
+std::string Language::languageList() const {
+    return doc_.readString("Setting", "LanguageList", "");
+}
 
-std::optional<std::string> Language::helpFile() const { return doc_.find("Setting", "HelpFile"); }
+std::optional<std::string> Language::helpFile() const {
+    return doc_.find("Setting", "HelpFile");
+}
 
 }  // namespace mq

@@ -54,7 +54,9 @@ public:
         radioTypeSource_ = nullptr;
     }
     void followRadioType(const std::string* source) { radioTypeSource_ = source; }
-    const std::string& radioType() const { return radioTypeSource_ ? *radioTypeSource_ : radioType_; }
+    const std::string& radioType() const {
+        return radioTypeSource_ ? *radioTypeSource_ : radioType_;
+    }
 
     std::string message(int n) const;
     std::string text(int n) const;

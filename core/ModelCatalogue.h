@@ -77,7 +77,9 @@ private:
     std::string loadedType_;
 };
 
-inline ModelCatalogue& catalogue() { return ModelCatalogue::instance(); }
+inline ModelCatalogue& catalogue() {
+    return ModelCatalogue::instance();
+}
 
 // The three radio type names as the language file and files know them.
 bool isKnownRadioType(const std::string& type);

@@ -7,12 +7,12 @@
 namespace mq {
 
 struct RadioIdentity {
-    std::string radioType;   // "MQ-370", "MQ-470" or "MQ-490" (model texts 510, 300, 310)
-    std::string modelName;   // up to 12 characters as the radio reports it
-    std::string rangeText;   // "%d-%d" in whole MHz
-    std::string firmware;    // up to 15 characters in files
-    int signalCode = 0;      // index into text list 1076
-    int comPort = 1;         // where the radio was last found
+    std::string radioType;  // "MQ-370", "MQ-470" or "MQ-490" (model texts 510, 300, 310)
+    std::string modelName;  // up to 12 characters as the radio reports it
+    std::string rangeText;  // "%d-%d" in whole MHz
+    std::string firmware;   // up to 15 characters in files
+    int signalCode = 0;     // index into text list 1076
+    int comPort = 1;        // where the radio was last found
 
     // Limits parsed from the range text with "%d-%d", 16 bits each; 0 when unparsable.
     int lowerLimit() const;

@@ -13,6 +13,8 @@ CKNVViewProc::CKNVViewProc(Numbered numbered) {
     }
 }
 
-int CKNVViewProc::peekNextId() { return g_lastId + kIdStep; }
+int CKNVViewProc::peekNextId() {
+    return g_lastId + kIdStep;
+}
 
 }  // namespace mq

@@ -119,23 +119,27 @@ public:
     // Position of an element, or -1.
     int indexOf(const T* item) const {
         for (size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].get() == item) return static_cast<int>(i);
+            if (items_[i].get() == item)
+                return static_cast<int>(i);
         return -1;
     }
     // Element with a given id, or nullptr.
     T* findById(int id) const {
         for (const auto& p : items_)
-            if (p->id() == id) return p.get();
+            if (p->id() == id)
+                return p.get();
         return nullptr;
     }
 
     template <class F>
     void forEach(F&& f) {
-        for (auto& p : items_) f(*p);
+        for (auto& p : items_)
+            f(*p);
     }
     template <class F>
     void forEach(F&& f) const {
-        for (const auto& p : items_) f(*p);
+        for (const auto& p : items_)
+            f(*p);
     }
 
 private:

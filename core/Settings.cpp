@@ -48,18 +48,23 @@ void Settings::selectLanguage(int index, bool store) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(programDir_, ec)) {
-        if (entry.is_directory(ec)) continue;
-        if (entry.path().extension() == ".lng") files.push_back(entry.path());
+        if (entry.is_directory(ec))
+            continue;
+        if (entry.path().extension() == ".lng")
+            files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
 
     bool chosen = false;
     for (const auto& file : files) {
         Language candidate;
-        if (!candidate.load(file)) continue;
+        if (!candidate.load(file))
+            continue;
         auto names = split(candidate.languageList(), ',');
-        if (index < 0 || static_cast<size_t>(index) >= names.size()) continue;
-        if (trim(names[static_cast<size_t>(index)]) != candidate.languageName()) continue;
+        if (index < 0 || static_cast<size_t>(index) >= names.size())
+            continue;
+        if (trim(names[static_cast<size_t>(index)]) != candidate.languageName())
+            continue;
         language_ = std::move(candidate);
         languageName_ = language_.languageName();
         chosen = true;
@@ -71,14 +76,17 @@ void Settings::selectLanguage(int index, bool store) {
         index = 0;
     }
     language_.followRadioType(&identity_.radioType);
-    if (auto help = language_.helpFile()) helpFile = *help;
+    if (auto help = language_.helpFile())
+        helpFile = *help;
     languageIndex_ = index;
-    if (store) IniFile::writeString(settingsPath(), "Setting", "Language", std::to_string(index));
+    if (store)
+        IniFile::writeString(settingsPath(), "Setting", "Language", std::to_string(index));
 }
 
 bool Settings::useLanguageFile(const std::filesystem::path& file) {
     Language chosen;
-    if (!chosen.load(file)) return false;
+    if (!chosen.load(file))
+        return false;
     language_ = std::move(chosen);
     language_.followRadioType(&identity_.radioType);
     languageName_ = language_.languageName();
@@ -104,9 +112,12 @@ int Settings::serviceLevelValue() const {
 
 ServiceLevel Settings::serviceLevel() const {
     switch (serviceLevelValue()) {
-        case kServiceCodeFull: return ServiceLevel::Full;
-        case kServiceCodeFactory: return ServiceLevel::Factory;
-        default: return ServiceLevel::Normal;
+        case kServiceCodeFull:
+            return ServiceLevel::Full;
+        case kServiceCodeFactory:
+            return ServiceLevel::Factory;
+        default:
+            return ServiceLevel::Normal;
     }
 }
 

@@ -52,8 +52,8 @@ public:
     int languageIndex() const { return languageIndex_; }
     const std::string& languageName() const { return languageName_; }
 
-    std::string previousRangeText;          // set by a read before it adopts a new range
-    int lastNewRangeAnswer = kAnswerYes;     // the answer to the last new-range question
+    std::string previousRangeText;        // set by a read before it adopts a new range
+    int lastNewRangeAnswer = kAnswerYes;  // the answer to the last new-range question
     std::string helpFile;
 
 private:
@@ -65,8 +65,14 @@ private:
 };
 
 // Shorthands for the process-wide objects.
-inline Settings& settings() { return Settings::instance(); }
-inline RadioIdentity& identity() { return Settings::instance().identity(); }
-inline Language& language() { return Settings::instance().language(); }
+inline Settings& settings() {
+    return Settings::instance();
+}
+inline RadioIdentity& identity() {
+    return Settings::instance().identity();
+}
+inline Language& language() {
+    return Settings::instance().language();
+}
 
 }  // namespace mq

@@ -10,7 +10,9 @@ namespace mq {
 
 static_assert(validLayout(ButtonKeyData::kLayout, ButtonKeyData::kSize));
 
-ButtonKeyData::ButtonKeyData() : Section(kAddress, kSize) { ButtonKeyData::setDefaults(); }
+ButtonKeyData::ButtonKeyData() : Section(kAddress, kSize) {
+    ButtonKeyData::setDefaults();
+}
 
 void ButtonKeyData::setDefaults() {
     applyDefaults(bytes(), kLayout);
@@ -18,13 +20,16 @@ void ButtonKeyData::setDefaults() {
 }
 
 void ButtonKeyData::validate(const ImageChange& context) {
-    if (context.kind == ChangeKind::VoxGainChanged) voxGainChanged(static_cast<int>(context.key));
+    if (context.kind == ChangeKind::VoxGainChanged)
+        voxGainChanged(static_cast<int>(context.key));
 }
 
 void ButtonKeyData::voxGainChanged(int level) {
-    if (level != 0) return;
+    if (level != 0)
+        return;
     for (const Field& f : {kSide1Short, kSide1Long, kSide2Short, kSide2Long})
-        if (getField(bytes(), f) == kVoxFunction) setField(bytes(), f, kNoFunction);
+        if (getField(bytes(), f) == kVoxFunction)
+            setField(bytes(), f, kNoFunction);
 }
 
 std::vector<ListItem> ButtonKeyData::keyFunctionChoices() {
@@ -36,9 +41,12 @@ std::vector<ListItem> ButtonKeyData::keyFunctionChoices() {
 }
 
 int ButtonKeyData::pairedTopKey(int changed, int other) {
-    if (changed == kTopKeyPairA) return kTopKeyPairB;
-    if (changed == kTopKeyPairB) return kTopKeyPairA;
-    if (other == kTopKeyPairA || other == kTopKeyPairB) return kNoFunction;
+    if (changed == kTopKeyPairA)
+        return kTopKeyPairB;
+    if (changed == kTopKeyPairB)
+        return kTopKeyPairA;
+    if (other == kTopKeyPairA || other == kTopKeyPairB)
+        return kNoFunction;
     return other;
 }
 

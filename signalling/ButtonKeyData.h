@@ -21,7 +21,7 @@ public:
     static constexpr int kNoFunction = 0;
     static constexpr int kTopKeyPairA = 28;  // 28 and 29 go together on the top key
     static constexpr int kTopKeyPairB = 29;
-    static constexpr int kVoxFunction = 75;  // needs a VOX gain level other than 0
+    static constexpr int kVoxFunction = 75;        // needs a VOX gain level other than 0
     static constexpr int kWithdrawnFunction = 79;  // offered on no radio type
 
     static constexpr Field kTopShort = u8("topKeyShort", 0, 29);
@@ -31,7 +31,7 @@ public:
     static constexpr Field kSide2Short = u8("sideKey2Short", 4, 66);
     static constexpr Field kSide2Long = u8("sideKey2Long", 5, 80);
     static constexpr Field kFlags = bits("flags", 10, 0, 1, 0);
-    static constexpr std::array<Field, 7> kLayout{kTopShort,  kTopLong,   kSide1Short, kSide1Long,
+    static constexpr std::array<Field, 7> kLayout{kTopShort,   kTopLong,   kSide1Short, kSide1Long,
                                                   kSide2Short, kSide2Long, kFlags};
 
     static constexpr std::array<ControlField, 6> kControls{

@@ -45,27 +45,32 @@ void loadControls(std::span<const uint8_t> record, std::span<const ControlField>
 void storeControl(std::span<uint8_t> record, const ControlField& c, const TextForm& form) {
     if (c.kind == ControlKind::Check) {
         auto it = form.checks.find(c.control);
-        if (it != form.checks.end()) setField(record, c.field, it->second ? 1u : 0u);
+        if (it != form.checks.end())
+            setField(record, c.field, it->second ? 1u : 0u);
         return;
     }
     auto it = form.texts.find(c.control);
-    if (it == form.texts.end()) return;
-    if (it->second == displayText(record, c)) return;  // unchanged: keep the value
+    if (it == form.texts.end())
+        return;
+    if (it->second == displayText(record, c))
+        return;  // unchanged: keep the value
     int code = language().listCode(choicesIdOf(c), it->second);
     uint64_t max = (uint64_t{1} << c.field.width) - 1;
-    uint32_t value = (code < 0 || static_cast<uint64_t>(code) > max) ? 0xFFFFFFFFu
-                                                                     : static_cast<uint32_t>(code);
+    uint32_t value =
+        (code < 0 || static_cast<uint64_t>(code) > max) ? 0xFFFFFFFFu : static_cast<uint32_t>(code);
     setField(record, c.field, value);
 }
 
 void storeControls(std::span<uint8_t> record, std::span<const ControlField> controls,
                    const TextForm& form) {
-    for (const auto& c : controls) storeControl(record, c, form);
+    for (const auto& c : controls)
+        storeControl(record, c, form);
 }
 
 const ControlField* findControl(std::span<const ControlField> controls, int control) {
     for (const auto& c : controls)
-        if (c.control == control) return &c;
+        if (c.control == control)
+            return &c;
     return nullptr;
 }
 

@@ -6,7 +6,9 @@ namespace mq {
 
 static_assert(validLayout(DTMFSystemData::kLayout, DTMFSystemData::kSize));
 
-DTMFSystemData::DTMFSystemData() : ListRecord(kSize) { setDefaults(); }
+DTMFSystemData::DTMFSystemData() : ListRecord(kSize) {
+    setDefaults();
+}
 
 void DTMFSystemData::setDefaults() {
     applyDefaults(bytes(), kLayout);
@@ -14,11 +16,16 @@ void DTMFSystemData::setDefaults() {
 }
 
 std::optional<uint8_t> DTMFSystemData::digitCode(char c) {
-    if (c >= '0' && c <= '9') return static_cast<uint8_t>(c - '0');
-    if (c >= 'A' && c <= 'D') return static_cast<uint8_t>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'd') return static_cast<uint8_t>(c - 'a' + 10);
-    if (c == '*') return uint8_t{0xE};
-    if (c == '#') return uint8_t{0xF};
+    if (c >= '0' && c <= '9')
+        return static_cast<uint8_t>(c - '0');
+    if (c >= 'A' && c <= 'D')
+        return static_cast<uint8_t>(c - 'A' + 10);
+    if (c >= 'a' && c <= 'd')
+        return static_cast<uint8_t>(c - 'a' + 10);
+    if (c == '*')
+        return uint8_t{0xE};
+    if (c == '#')
+        return uint8_t{0xF};
     return std::nullopt;
 }
 
@@ -29,7 +36,8 @@ char DTMFSystemData::digitChar(uint8_t code) {
 
 std::string DTMFSystemData::idText() const {
     size_t length = getField(bytes(), kIdLength);
-    if (length > kMaxIdDigits) length = kMaxIdDigits;
+    if (length > kMaxIdDigits)
+        length = kMaxIdDigits;
     std::string text;
     for (size_t i = 0; i < length; ++i) {
         uint8_t b = record()[kIdDigits.byte + i / 2];
@@ -42,9 +50,11 @@ bool DTMFSystemData::setIdText(std::string_view text) {
     std::array<uint8_t, kMaxIdDigits> codes{};
     size_t n = 0;
     for (char c : text) {
-        if (c == ' ') continue;
+        if (c == ' ')
+            continue;
         auto code = digitCode(c);
-        if (!code || n == kMaxIdDigits) return false;
+        if (!code || n == kMaxIdDigits)
+            return false;
         codes[n++] = *code;
     }
     if (n == 0) {

@@ -40,8 +40,8 @@ public:
     static constexpr Field kDigitInterval = u8("digitInterval", 9, 5);
     static constexpr Field kReserved = mq::bytes("reserved", 10, 6);
     static constexpr std::array<Field, 12> kLayout{
-        kIdDigits, kIdLength, kPttIdType, kSideTone,      kShortBeep,     kTransmitTone,
-        kUnused,   kCountBits, kPretime,  kDigitDuration, kDigitInterval, kReserved};
+        kIdDigits, kIdLength,  kPttIdType, kSideTone,      kShortBeep,     kTransmitTone,
+        kUnused,   kCountBits, kPretime,   kDigitDuration, kDigitInterval, kReserved};
 
     // The controls of the Basic page besides the ID edit, and of the Advanced page.
     static constexpr std::array<ControlField, 4> kBasicControls{

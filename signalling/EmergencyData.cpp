@@ -52,7 +52,8 @@ void EmergencyData::afterLoad() {
 }
 
 void EmergencyData::validate(const ImageChange& context) {
-    if (context.kind != ChangeKind::Validation) return;
+    if (context.kind != ChangeKind::Validation)
+        return;
     const auto& lang = language();
     auto& log = InvalidEntryLog::instance();
     if (revertChannelId_ != 0 && !liveChannel(revertChannelId_))
@@ -72,15 +73,18 @@ std::vector<EmergencyData::RevertChoice> EmergencyData::revertChoices() const {
     std::vector<RevertChoice> choices{{language().text(TextId::EmergencyRevertFirst), 0}};
     const auto& channels = book_.channels();
     for (size_t i = 0; i < channels.size(); ++i)
-        if (channels[i].isValid()) choices.push_back({std::to_string(i + 1), channels[i].id()});
+        if (channels[i].isValid())
+            choices.push_back({std::to_string(i + 1), channels[i].id()});
     return choices;
 }
 
 int EmergencyData::revertSelection() const {
-    if (revertChannelId_ == 0) return 0;
+    if (revertChannelId_ == 0)
+        return 0;
     auto choices = revertChoices();
     for (size_t i = 1; i < choices.size(); ++i)
-        if (choices[i].channelId == revertChannelId_) return static_cast<int>(i);
+        if (choices[i].channelId == revertChannelId_)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -102,34 +106,37 @@ void EmergencyData::selectRevert(int position) {
 
 std::vector<std::string> EmergencyData::systemChoices() const {
     std::vector<std::string> choices;
-    if (idType() != kIdDtmf || !systems_) return choices;
-    for (size_t i = 0; i < systems_->size(); ++i) choices.push_back(std::to_string(i + 1));
+    if (idType() != kIdDtmf || !systems_)
+        return choices;
+    for (size_t i = 0; i < systems_->size(); ++i)
+        choices.push_back(std::to_string(i + 1));
     return choices;
 }
 
 std::string EmergencyData::idText() const {
     const uint8_t* r = record();
     switch (idType()) {
-    case kIdDtmf: {
-        std::string text;
-        char buf[4];
-        for (int i = 0; i < 4; ++i) {
-            std::snprintf(buf, sizeof buf, "%X", r[kIdData.byte + i]);
-            text += buf;
+        case kIdDtmf: {
+            std::string text;
+            char buf[4];
+            for (int i = 0; i < 4; ++i) {
+                std::snprintf(buf, sizeof buf, "%X", r[kIdData.byte + i]);
+                text += buf;
+            }
+            text.resize(std::min<size_t>(text.size(), getField(bytes(), kIdLength)));
+            for (char& c : text)
+                c = c == 'E' ? '*' : c == 'F' ? '#' : c;
+            return text.substr(0, 4);
         }
-        text.resize(std::min<size_t>(text.size(), getField(bytes(), kIdLength)));
-        for (char& c : text) c = c == 'E' ? '*' : c == 'F' ? '#' : c;
-        return text.substr(0, 4);
-    }
-    case kIdFourHex:
-        return hex4(clampFourHexId(static_cast<uint16_t>(getField(bytes(), kIdFourHexValue))));
-    case kIdSixDigit: {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "%02u", getField(bytes(), kIdSixHigh));
-        return (buf + hex4(getField(bytes(), kIdSixLow))).substr(0, 6);
-    }
-    default:
-        return {};
+        case kIdFourHex:
+            return hex4(clampFourHexId(static_cast<uint16_t>(getField(bytes(), kIdFourHexValue))));
+        case kIdSixDigit: {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "%02u", getField(bytes(), kIdSixHigh));
+            return (buf + hex4(getField(bytes(), kIdSixLow))).substr(0, 6);
+        }
+        default:
+            return {};
     }
 }
 
@@ -138,12 +145,15 @@ bool EmergencyData::setDtmfId(std::string_view text) {
     std::array<uint8_t, 4> codes{};
     for (size_t i = 0; i < text.size(); ++i) {
         auto code = DTMFSystemData::digitCode(text[i]);
-        if (!code) return false;
+        if (!code)
+            return false;
         codes[i] = *code;
     }
     uint8_t* id = record() + kIdData.byte;
-    for (size_t i = 0; i < text.size(); ++i) id[i] = codes[i];
-    for (size_t i = text.size(); i < text.size() + 3; ++i) id[i] = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        id[i] = codes[i];
+    for (size_t i = text.size(); i < text.size() + 3; ++i)
+        id[i] = 0;
     setField(bytes(), kIdLength, static_cast<uint32_t>(text.size()));
     return true;
 }
@@ -166,7 +176,8 @@ std::string EmergencyData::normaliseFourHexText(std::string_view text) {
                     : c >= 'a' && c <= 'f' ? c - 'a' + 10
                     : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                            : -1;
-        if (digit < 0) break;
+        if (digit < 0)
+            break;
         value = value << 4 | static_cast<unsigned>(digit);
     }
     return hex4(clampFourHexId(static_cast<uint16_t>(value)));
@@ -179,7 +190,8 @@ std::string EmergencyData::normaliseSixDigitText(std::string_view text) {
 std::vector<ListItem> EmergencyData::idTypeChoices(int signalCode) {
     auto items = language().listItems(TextId::EmergencyIdTypes);
     size_t drop = signalCode == 1 ? 3 : signalCode == 2 ? 2 : items.size();
-    if (drop < items.size()) items.erase(items.begin() + static_cast<std::ptrdiff_t>(drop));
+    if (drop < items.size())
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(drop));
     return items;
 }
 
@@ -210,7 +222,8 @@ bool EmergencyData::store(const TextForm& form) {
         auto choices = revertChoices();
         int position = -1;
         for (size_t i = 0; i < choices.size(); ++i)
-            if (choices[i].text == it->second) position = static_cast<int>(i);
+            if (choices[i].text == it->second)
+                position = static_cast<int>(i);
         selectRevert(position);
     }
 
@@ -225,12 +238,14 @@ bool EmergencyData::store(const TextForm& form) {
 
     const auto& lang = language();
     auto typeIt = form.texts.find(TextId::EmergencyIdTypes);
-    std::string typeText = typeIt != form.texts.end()
-                               ? typeIt->second
-                               : displayText(bytes(), *findControl(kControls, TextId::EmergencyIdTypes));
+    std::string typeText =
+        typeIt != form.texts.end()
+            ? typeIt->second
+            : displayText(bytes(), *findControl(kControls, TextId::EmergencyIdTypes));
     if (typeText == lang.text(TextId::EmergencyIdTypeDtmf)) {
         auto idIt = form.texts.find(kIdControl);
-        if (idIt != form.texts.end() && idIt->second != idText()) return setDtmfId(idIt->second);
+        if (idIt != form.texts.end() && idIt->second != idText())
+            return setDtmfId(idIt->second);
     } else if (typeText != lang.text(TextId::EmergencyIdTypeFourHex) &&
                typeText != lang.text(TextId::EmergencyIdTypeSixDigit)) {
         setField(bytes(), kIdLength, 0);

@@ -61,11 +61,11 @@ public:
     static constexpr Field kRxDuration = u8("rxDuration", 22, 20);
     static constexpr Field kReserved = mq::bytes("reserved", 23, 9);
     static constexpr std::array<Field, 26> kLayout{
-        kLongPress,    kRevertChannel,   kPowerSwitch,    kSecret,         kSendMode,
-        kIdType,       kSystem,          kIdData,         kIdDataHigh,     kIdFourHexValue,
-        kIdSixHigh,    kIdSixLow,        kIdLength,       kImpoliteTimes,  kPoliteTimes,
-        kAlarmMode,    kAlarmCyclesMode, kAlarmCycles,    kAlarmDuration,  kVoiceCyclesMode,
-        kVoiceCycles,  kSquelchMode,     kBackgroundTone, kTxDuration,     kRxDuration,
+        kLongPress,   kRevertChannel,   kPowerSwitch,    kSecret,        kSendMode,
+        kIdType,      kSystem,          kIdData,         kIdDataHigh,    kIdFourHexValue,
+        kIdSixHigh,   kIdSixLow,        kIdLength,       kImpoliteTimes, kPoliteTimes,
+        kAlarmMode,   kAlarmCyclesMode, kAlarmCycles,    kAlarmDuration, kVoiceCyclesMode,
+        kVoiceCycles, kSquelchMode,     kBackgroundTone, kTxDuration,    kRxDuration,
         kReserved};
 
     // Controls that map straight onto a field (lists by code, numeric edits by the value

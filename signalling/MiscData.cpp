@@ -7,7 +7,9 @@ namespace mq {
 
 static_assert(validLayout(MiscData::kLayout, MiscData::kSize));
 
-MiscData::MiscData() : Section(kAddress, kSize) { MiscData::setDefaults(); }
+MiscData::MiscData() : Section(kAddress, kSize) {
+    MiscData::setDefaults();
+}
 
 void MiscData::setDefaults() {
     applyDefaults(bytes(), kLayout);
@@ -24,6 +26,8 @@ std::vector<ListItem> MiscData::batterySaveModeChoices() {
     return items;
 }
 
-bool MiscData::showsChannelChangeBeep() { return isType310(identity().radioType); }
+bool MiscData::showsChannelChangeBeep() {
+    return isType310(identity().radioType);
+}
 
 }  // namespace mq

@@ -16,7 +16,7 @@ public:
     static constexpr size_t kSize = 14;
 
     static constexpr Field kSquelchLevel = u8("carrierSquelchLevel", 0, 5);
-    static constexpr Field kBatterySaveDelay = u8("batterySaveDelay", 5);  // per radio type
+    static constexpr Field kBatterySaveDelay = u8("batterySaveDelay", 5);        // per radio type
     static constexpr Field kBatterySaveMode = bits("batterySaveMode", 6, 0, 2);  // per radio type
     static constexpr Field kTailRevert = bits("ctcssTailRevert", 6, 2, 1, 1);
     static constexpr Field kUnused6 = bits("unused", 6, 3, 1, 0);
@@ -27,10 +27,17 @@ public:
     // Where radios with older firmware keep the battery save delay (adapted before a write).
     static constexpr Field kOldBatterySaveDelay = u8("batterySaveDelayOldFirmware", 7);
     static constexpr Field kByte8 = u8("reserved8", 8, 10);
-    static constexpr std::array<Field, 11> kLayout{
-        kSquelchLevel, kBatterySaveDelay, kBatterySaveMode, kTailRevert,
-        kUnused6,      kPowerLed,         kScanLed,         kChannelPlay,
-        kChannelChangeBeep, kOldBatterySaveDelay, kByte8};
+    static constexpr std::array<Field, 11> kLayout{kSquelchLevel,
+                                                   kBatterySaveDelay,
+                                                   kBatterySaveMode,
+                                                   kTailRevert,
+                                                   kUnused6,
+                                                   kPowerLed,
+                                                   kScanLed,
+                                                   kChannelPlay,
+                                                   kChannelChangeBeep,
+                                                   kOldBatterySaveDelay,
+                                                   kByte8};
 
     static constexpr std::array<ControlField, 8> kControls{
         listControl(TextId::SquelchLevels, kSquelchLevel, TextId::SquelchLevelsNarrow),

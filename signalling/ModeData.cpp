@@ -4,13 +4,18 @@ namespace mq {
 
 static_assert(validLayout(ModeData::kLayout, ModeData::kSize));
 
-ModeData::ModeData() : Section(kAddress, kSize) { ModeData::setDefaults(); }
+ModeData::ModeData() : Section(kAddress, kSize) {
+    ModeData::setDefaults();
+}
 
-void ModeData::setDefaults() { applyDefaults(bytes(), kLayout); }
+void ModeData::setDefaults() {
+    applyDefaults(bytes(), kLayout);
+}
 
 void ModeData::load(TextForm& form) const {
     loadControls(bytes(), kControls, form);
-    if (!form.checks[TextId::CloneMode]) form.checks[TextId::FactoryCloneMode] = false;
+    if (!form.checks[TextId::CloneMode])
+        form.checks[TextId::FactoryCloneMode] = false;
 }
 
 void ModeData::store(const TextForm& form) {

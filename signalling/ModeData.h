@@ -23,8 +23,7 @@ public:
                                                   kSoftwareUpdate};
 
     static constexpr std::array<ControlField, 5> kControls{
-        checkControl(TextId::PanelTestMode, kPanelTest),
-        checkControl(TextId::CloneMode, kClone),
+        checkControl(TextId::PanelTestMode, kPanelTest), checkControl(TextId::CloneMode, kClone),
         checkControl(TextId::DestinationMode, kDestination),
         checkControl(TextId::FactoryCloneMode, kFactoryClone),
         checkControl(TextId::SoftwareUpdateMode, kSoftwareUpdate)};

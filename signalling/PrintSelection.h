@@ -38,12 +38,14 @@ struct PrintSelection {
     // Marks the item opened by a command; false when no item has that command.
     bool select(int command) {
         for (auto& e : entries)
-            if (e.command == command) return e.selected = true;
+            if (e.command == command)
+                return e.selected = true;
         return false;
     }
     bool anySelected() const {
         for (const auto& e : entries)
-            if (e.selected) return true;
+            if (e.selected)
+                return true;
         return false;
     }
 };

@@ -17,7 +17,8 @@ constexpr uint32_t kUnitsPerMHz = 100000;  // edges are kept in 10 Hz units
 std::string textOf(std::span<const uint8_t> record, const Field& f) {
     std::string text;
     for (uint8_t b : fieldBytes(record, f)) {
-        if (b == 0 || b == 0xFF) break;
+        if (b == 0 || b == 0xFF)
+            break;
         text += static_cast<char>(b);
     }
     return text;
@@ -30,8 +31,10 @@ void storeText(std::span<uint8_t> record, const Field& f, std::string_view text)
 }
 
 std::string_view trimmed(std::string_view s, bool left) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    while (left && !s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    while (left && !s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
     return s;
 }
 
@@ -39,12 +42,15 @@ std::string_view trimmed(std::string_view s, bool left) {
 void storeListText(std::span<uint8_t> record, const Field& f, int list, const std::string& text) {
     int code = language().listCode(list, text);
     uint64_t max = (uint64_t{1} << f.width) - 1;
-    setField(record, f, code < 0 || static_cast<uint64_t>(code) > max ? 0xFFu : static_cast<uint32_t>(code));
+    setField(record, f,
+             code < 0 || static_cast<uint64_t>(code) > max ? 0xFFu : static_cast<uint32_t>(code));
 }
 
 }  // namespace
 
-RadioInfoData::RadioInfoData() : Section(kAddress, kSize) { RadioInfoData::setDefaults(); }
+RadioInfoData::RadioInfoData() : Section(kAddress, kSize) {
+    RadioInfoData::setDefaults();
+}
 
 void RadioInfoData::setDefaults() {
     applyDefaults(bytes(), kLayout);
@@ -60,21 +66,28 @@ void RadioInfoData::setDefaults() {
 void RadioInfoData::setProgramDate(std::time_t when) {
     std::tm t{};
     localtime_r(&when, &t);
-    const int values[] = {t.tm_sec, t.tm_min, t.tm_hour, t.tm_mday, t.tm_mon + 1,
-                          (t.tm_year + 1900) % 100, 20, 0};
-    for (size_t i = 0; i < 8; ++i) record()[kDateOffset + i] = static_cast<uint8_t>(values[i]);
+    const int values[] = {
+        t.tm_sec, t.tm_min, t.tm_hour, t.tm_mday, t.tm_mon + 1, (t.tm_year + 1900) % 100, 20, 0};
+    for (size_t i = 0; i < 8; ++i)
+        record()[kDateOffset + i] = static_cast<uint8_t>(values[i]);
 }
 
 std::string RadioInfoData::lastProgrammedText() const {
     auto b = bytes();
     unsigned year = getField(b, kYear), month = getField(b, kMonth), day = getField(b, kDay),
-             hour = getField(b, kHour), minute = getField(b, kMinute), second = getField(b, kSecond);
+             hour = getField(b, kHour), minute = getField(b, kMinute),
+             second = getField(b, kSecond);
     year = year < 38 ? 2000 + year : 2037;
-    if (month > 12) month = 12;
-    if (day > 31) day = 31;
-    if (hour > 23) hour = 0;
-    if (minute > 59) minute = 59;
-    if (second > 59) second = 59;
+    if (month > 12)
+        month = 12;
+    if (day > 31)
+        day = 31;
+    if (hour > 23)
+        hour = 0;
+    if (minute > 59)
+        minute = 59;
+    if (second > 59)
+        second = 59;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", year, month, day, hour, minute,
                   second);
@@ -93,10 +106,18 @@ std::array<std::string, RadioInfoData::kDisplayTextCount> RadioInfoData::display
     return texts;
 }
 
-std::string RadioInfoData::modelName() const { return textOf(bytes(), kModelName); }
-std::string RadioInfoData::serialNumber() const { return textOf(bytes(), kSerial); }
-void RadioInfoData::setModelName(std::string_view name) { storeText(bytes(), kModelName, name); }
-void RadioInfoData::setSerialNumber(std::string_view serial) { storeText(bytes(), kSerial, serial); }
+std::string RadioInfoData::modelName() const {
+    return textOf(bytes(), kModelName);
+}
+std::string RadioInfoData::serialNumber() const {
+    return textOf(bytes(), kSerial);
+}
+void RadioInfoData::setModelName(std::string_view name) {
+    storeText(bytes(), kModelName, name);
+}
+void RadioInfoData::setSerialNumber(std::string_view serial) {
+    storeText(bytes(), kSerial, serial);
+}
 
 uint32_t RadioInfoData::encodeEdge(int mhz) {
     return numberToBcd(static_cast<uint32_t>(mhz < 0 ? 0 : mhz) * kUnitsPerMHz);

@@ -39,9 +39,9 @@ public:
     static constexpr Field kSerial = mq::bytes("serialNumber", 56, 16);
     static constexpr Field kModelCode = mq::bytes("modelCode", 92, 12);
     static constexpr std::array<Field, 18> kLayout{
-        kModelName, kBandFlag, kRangeId,  kAttribute, kSignalCode, kLanguage,
-        kSecond,    kMinute,   kHour,     kDay,       kMonth,      kYear,
-        kCentury,   kDateEnd,  kLowerEdge, kUpperEdge, kSerial,    kModelCode};
+        kModelName, kBandFlag, kRangeId,   kAttribute, kSignalCode, kLanguage,
+        kSecond,    kMinute,   kHour,      kDay,       kMonth,      kYear,
+        kCentury,   kDateEnd,  kLowerEdge, kUpperEdge, kSerial,     kModelCode};
     static constexpr size_t kDateOffset = 16;  // the eight date bytes from here
 
     RadioInfoData();
@@ -51,18 +51,25 @@ public:
     void setProgramDate(std::time_t when);
 
     // Texts for the radio information view and reports, in this order.
-    enum DisplayText { ModelName, FrequencyRange, SignallingType, LastProgrammed, Firmware,
-                       SerialNumber, kDisplayTextCount };
+    enum DisplayText {
+        ModelName,
+        FrequencyRange,
+        SignallingType,
+        LastProgrammed,
+        Firmware,
+        SerialNumber,
+        kDisplayTextCount
+    };
     std::array<std::string, kDisplayTextCount> displayTexts() const;
     // "%Y-%m-%d %H:%M:%S" from the date bytes, each clamped to a valid value.
     std::string lastProgrammedText() const;
 
     // The factory dialog's fields.
     struct FactoryFields {
-        std::string modelName;       // trimmed
-        std::string bandFlag;        // text of list 4850
+        std::string modelName;  // trimmed
+        std::string bandFlag;   // text of list 4850
         int rangeId = 0;
-        int lowerMHz = 0;            // the range edges in whole MHz
+        int lowerMHz = 0;  // the range edges in whole MHz
         int upperMHz = 0;
         std::string signallingType;  // text of list 4848
         std::string serialNumber;    // right-trimmed

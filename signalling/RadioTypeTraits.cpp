@@ -8,7 +8,8 @@ namespace mq {
 
 namespace {
 bool isModelText(const std::string& type, int modelText, const char* fallback) {
-    if (type.empty()) return false;
+    if (type.empty())
+        return false;
     auto name = language().modelText(modelText);
     return type == (name.empty() ? std::string(fallback) : name);
 }
@@ -18,7 +19,9 @@ const RadioWideTraits& radioWideTraits(const std::string& radioType) {
     return isNarrowGridType(radioType) ? kNarrowGridTraits : kWideGridTraits;
 }
 
-const RadioWideTraits& currentRadioWideTraits() { return radioWideTraits(identity().radioType); }
+const RadioWideTraits& currentRadioWideTraits() {
+    return radioWideTraits(identity().radioType);
+}
 
 bool isType310(const std::string& radioType) {
     return isModelText(radioType, ModelTextId::TypeMQ490, "MQ-490");

@@ -9,12 +9,12 @@
 namespace mq {
 
 struct RadioWideTraits {
-    uint8_t sideKey1Long;       // ButtonKeyData byte 3
-    uint8_t voxGain;            // VoxData byte 0 bits 1-3
-    uint8_t batterySaveDelay;   // MiscData byte 5
-    uint8_t batterySaveMode;    // MiscData byte 6 bits 0-1
-    uint8_t powerLed;           // MiscData byte 6 bit 4
-    bool batterySaveModeTwo;    // battery save mode offers the entry at position 2
+    uint8_t sideKey1Long;      // ButtonKeyData byte 3
+    uint8_t voxGain;           // VoxData byte 0 bits 1-3
+    uint8_t batterySaveDelay;  // MiscData byte 5
+    uint8_t batterySaveMode;   // MiscData byte 6 bits 0-1
+    uint8_t powerLed;          // MiscData byte 6 bit 4
+    bool batterySaveModeTwo;   // battery save mode offers the entry at position 2
 };
 
 inline constexpr RadioWideTraits kNarrowGridTraits{0, 4, 6, 0, 0, false};

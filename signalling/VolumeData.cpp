@@ -4,8 +4,12 @@ namespace mq {
 
 static_assert(validLayout(VolumeData::kLayout, VolumeData::kSize));
 
-VolumeData::VolumeData() : Section(kAddress, kSize) { VolumeData::setDefaults(); }
+VolumeData::VolumeData() : Section(kAddress, kSize) {
+    VolumeData::setDefaults();
+}
 
-void VolumeData::setDefaults() { applyDefaults(bytes(), kLayout); }
+void VolumeData::setDefaults() {
+    applyDefaults(bytes(), kLayout);
+}
 
 }  // namespace mq

@@ -23,9 +23,9 @@ public:
     static constexpr Field kSideTone = u8("sideToneVolume", 6, 15);
     static constexpr Field kWarningTone = u8("warningToneVolume", 7, 15);
     static constexpr Field kLoneWorkerTone = u8("loneWorkerToneVolume", 8, 15);
-    static constexpr std::array<Field, 9> kLayout{kMin,         kMax,     kAlertTone,
-                                                  kAlarm,       kPowerOnTone, kKeyTone,
-                                                  kSideTone,    kWarningTone, kLoneWorkerTone};
+    static constexpr std::array<Field, 9> kLayout{kMin,      kMax,         kAlertTone,
+                                                  kAlarm,    kPowerOnTone, kKeyTone,
+                                                  kSideTone, kWarningTone, kLoneWorkerTone};
 
     static constexpr std::array<ControlField, 9> kControls{
         listControl(TextId::MinVolumes, kMin),

@@ -6,7 +6,9 @@ namespace mq {
 
 static_assert(validLayout(VoxData::kLayout, VoxData::kSize));
 
-VoxData::VoxData() : Section(kAddress, kSize) { VoxData::setDefaults(); }
+VoxData::VoxData() : Section(kAddress, kSize) {
+    VoxData::setDefaults();
+}
 
 void VoxData::setDefaults() {
     applyDefaults(bytes(), kLayout);

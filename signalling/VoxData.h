@@ -25,8 +25,7 @@ public:
     static constexpr std::array<ControlField, 4> kControls{
         checkControl(TextId::VoxInhibitOnReceive, kInhibitOnReceive),
         listControl(TextId::VoxGainLevels, kGainLevel, TextId::VoxGainLevelsNarrow),
-        checkControl(TextId::VoxProceedTone, kProceedTone),
-        listControl(TextId::VoxDelays, kDelay)};
+        checkControl(TextId::VoxProceedTone, kProceedTone), listControl(TextId::VoxDelays, kDelay)};
 
     VoxData();
     void setDefaults() override;
@@ -34,7 +33,9 @@ public:
     int gainLevel() const { return static_cast<int>(getField(bytes(), kGainLevel)); }
     // The notice a gain change sends (kind 1140, the level as key). Announce it with the
     // validate-each pass on: that is how the key section hears of it.
-    ImageChange gainChange() const { return ImageChange::ofKind(ChangeKind::VoxGainChanged, gainLevel()); }
+    ImageChange gainChange() const {
+        return ImageChange::ofKind(ChangeKind::VoxGainChanged, gainLevel());
+    }
 
     void load(TextForm& form) const { loadControls(bytes(), kControls, form); }
     void store(const TextForm& form) { storeControls(bytes(), kControls, form); }

@@ -18,7 +18,8 @@ CKVNDoc::CKVNDoc(RadioImage& image, UserPrompt& prompt, DocumentHost& host, Rece
 
 void CKVNDoc::showMessage(int id, const std::string& argument) {
     auto text = language().message(id);
-    if (!argument.empty()) text = formatText(text, {argument});
+    if (!argument.empty())
+        text = formatText(text, {argument});
     prompt_.inform(id, text, PromptIcon::Error);
 }
 
@@ -27,7 +28,8 @@ bool CKVNDoc::newDocument() {
         auto answer = prompt_.ask(MessageId::NewDocumentQuestion,
                                   language().message(MessageId::NewDocumentQuestion),
                                   PromptIcon::Warning, false);
-        if (answer != Answer::Yes) return false;
+        if (answer != Answer::Yes)
+            return false;
     }
     firstNew_ = false;
     createDefaultDocument();
@@ -59,7 +61,8 @@ void CKVNDoc::createDefaultDocument() {
 }
 
 bool CKVNDoc::load(const std::filesystem::path& path, const CodeplugHeader& header) {
-    auto result = loadCodeplug(path, header, image_, identity(), [this] { host_.closeAllEditors(); });
+    auto result =
+        loadCodeplug(path, header, image_, identity(), [this] { host_.closeAllEditors(); });
     if (!result.ok()) {
         path_.clear();
         showMessage(result.messageId, result.argument);
@@ -83,7 +86,8 @@ bool CKVNDoc::open(const std::filesystem::path& path) {
 }
 
 bool CKVNDoc::openRecent(size_t k) {
-    if (k >= recent_.entries().size()) return false;
+    if (k >= recent_.entries().size())
+        return false;
     auto path = recent_.entries()[k];
     auto header = readHeader(path);
     if (!header) {
@@ -93,7 +97,8 @@ bool CKVNDoc::openRecent(size_t k) {
         path_.clear();
         return false;
     }
-    if (!load(path, *header)) return false;
+    if (!load(path, *header))
+        return false;
     recent_.add(path);
     recent_.save();
     return true;
@@ -102,7 +107,8 @@ bool CKVNDoc::openRecent(size_t k) {
 bool CKVNDoc::validateBeforeSave() {
     // Pending control contents reach the records first, so what is checked is what is saved.
     host_.commitAll();
-    if (!image_.validateAll()) return true;
+    if (!image_.validateAll())
+        return true;
     host_.showInvalidView();
     showMessage(MessageId::InvalidEntries);
     return false;
@@ -122,17 +128,22 @@ bool CKVNDoc::write(const std::filesystem::path& path, const std::string& note) 
 
 bool CKVNDoc::save(FileChooser& chooser) {
     std::error_code ec;
-    if (path_.empty() || !std::filesystem::exists(path_, ec)) return saveAs(chooser);
-    if (!validateBeforeSave()) return false;
+    if (path_.empty() || !std::filesystem::exists(path_, ec))
+        return saveAs(chooser);
+    if (!validateBeforeSave())
+        return false;
     return write(path_, {});
 }
 
 bool CKVNDoc::saveAs(FileChooser& chooser) {
-    if (!validateBeforeSave()) return false;
+    if (!validateBeforeSave())
+        return false;
     auto header = buildHeader(identity(), catalogue().rangeAttribute());
     auto choice = chooser.chooseSave(path_, header);
-    if (!choice) return false;
-    if (!write(choice->path, choice->note)) return false;
+    if (!choice)
+        return false;
+    if (!write(choice->path, choice->note))
+        return false;
     host_.setTitle(path_);
     recent_.add(path_);
     recent_.save();
@@ -140,17 +151,22 @@ bool CKVNDoc::saveAs(FileChooser& chooser) {
 }
 
 bool CKVNDoc::saveTo(const std::filesystem::path& path, const std::string& note) {
-    if (!validateBeforeSave()) return false;
+    if (!validateBeforeSave())
+        return false;
     return write(path, note);
 }
 
 bool CKVNDoc::confirmExit(FileChooser& chooser) {
-    auto answer = prompt_.ask(MessageId::SaveBeforeExit, language().message(MessageId::SaveBeforeExit),
-                              PromptIcon::Question, true);
+    auto answer =
+        prompt_.ask(MessageId::SaveBeforeExit, language().message(MessageId::SaveBeforeExit),
+                    PromptIcon::Question, true);
     switch (answer) {
-        case Answer::Yes: return save(chooser);  // a failed or cancelled save keeps us open
-        case Answer::No: return true;
-        case Answer::Cancel: return false;
+        case Answer::Yes:
+            return save(chooser);  // a failed or cancelled save keeps us open
+        case Answer::No:
+            return true;
+        case Answer::Cancel:
+            return false;
     }
     return false;
 }

@@ -9,7 +9,9 @@ namespace mq {
 
 namespace {
 constexpr const char* kSection = "Recent File List";
-std::string keyOf(size_t i) { return "File" + std::to_string(i + 1); }
+std::string keyOf(size_t i) {
+    return "File" + std::to_string(i + 1);
+}
 }  // namespace
 
 RecentFileList::RecentFileList(std::filesystem::path store) : store_(std::move(store)) {}
@@ -32,7 +34,8 @@ void RecentFileList::load() {
     ini.load(store_);
     for (size_t i = 0; i < kCapacity; ++i) {
         auto v = ini.readString(kSection, keyOf(i), "");
-        if (!v.empty()) entries_.emplace_back(v);
+        if (!v.empty())
+            entries_.emplace_back(v);
     }
 }
 
@@ -50,11 +53,13 @@ void RecentFileList::add(const std::filesystem::path& path) {
     auto absolute = std::filesystem::absolute(path).lexically_normal();
     std::erase(entries_, absolute);
     entries_.insert(entries_.begin(), absolute);
-    if (entries_.size() > kCapacity) entries_.resize(kCapacity);
+    if (entries_.size() > kCapacity)
+        entries_.resize(kCapacity);
 }
 
 void RecentFileList::remove(size_t index) {
-    if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < entries_.size())
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 }  // namespace mq

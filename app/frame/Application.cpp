@@ -15,13 +15,13 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ProgressDialog.h"
 #include "app/pages/DialogPages.h"
-#include "core/file/CodeplugLoader.h"
 #include "app/pages/FrameTables.h"
 #include "app/pages/ViewRadio.h"
 #include "channels/pages/RegisterChannelViews.h"
 #include "core/ModelCatalogue.h"
 #include "core/ProgramDir.h"
 #include "core/Settings.h"
+#include "core/file/CodeplugLoader.h"
 #include "core/image/RadioImage.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/HelpWindow.h"
@@ -45,12 +45,15 @@ StartOptions parseArguments(const QStringList& args) {
         if (a == "--no-splash") {
             o.splash = false;
         } else if (a == "--home") {
-            if (auto v = value()) o.home = v->toStdString();
+            if (auto v = value())
+                o.home = v->toStdString();
         } else if (a == "--grab") {
-            if (auto v = value()) o.grabDir = v->toStdString();
+            if (auto v = value())
+                o.grabDir = v->toStdString();
             o.splash = false;
         } else if (a == "--open") {
-            if (auto v = value()) o.openFile = v->toStdString();
+            if (auto v = value())
+                o.openFile = v->toStdString();
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (!a.startsWith('-') && !o.openFile) {
@@ -86,12 +89,14 @@ void installContextHelp(QWidget* window) {
             else if (w->objectName().startsWith('c'))
                 id = w->objectName().mid(1).toInt();
         }
-        if (!ui::HelpWindow::instance().showTopic(id)) ui::HelpWindow::instance().showTopic(0);
+        if (!ui::HelpWindow::instance().showTopic(id))
+            ui::HelpWindow::instance().showTopic(0);
     });
 }
 
 void settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 }
 
 }  // namespace
@@ -110,13 +115,17 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
     };
     shoot("main");
     for (const auto& row : viewTable()) {
-        if (!ui::ViewRegistry::instance().find(row.commandId)) continue;
+        if (!ui::ViewRegistry::instance().find(row.commandId))
+            continue;
         auto* node = frame.findNode(row.commandId);
         // Views without a tree node (the channel grid) are named by their command's text.
         QString caption = node ? node->text(0) : qs(language().text(row.commandId));
-        if (caption.isEmpty()) caption = qs(row.className);
-        if (!frame.openEditor(row.commandId, caption)) continue;
-        if (node) frame.tree()->setCurrentItem(node);
+        if (caption.isEmpty())
+            caption = qs(row.className);
+        if (!frame.openEditor(row.commandId, caption))
+            continue;
+        if (node)
+            frame.tree()->setCurrentItem(node);
         shoot("editor-" + std::to_string(row.commandId));
     }
     frame.closeAllEditors();
@@ -153,7 +162,8 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
     }
     {
         CDlgFile d(CDlgFile::Mode::Open, &frame);
-        auto sample = defaultSetPath(settings().programDir(), identity().radioType, identity().rangeText);
+        auto sample =
+            defaultSetPath(settings().programDir(), identity().radioType, identity().rangeText);
         d.setDirectory(qs(settings().programDir().string()));
         d.selectFile(qs(sample.string()));
         d.show();
@@ -185,7 +195,8 @@ int runApplication(QApplication& app, const StartOptions& options) {
     installContextHelp(&frame);
     frame.start();
 
-    if (options.openFile) frame.document().open(*options.openFile);
+    if (options.openFile)
+        frame.document().open(*options.openFile);
 
     int status = 0;
     if (options.grabDir) {

@@ -217,8 +217,8 @@ void CMainFrame::buildMenus() {
     auto menus = mainMenu(level);
     for (size_t p = 0; p < menus.size(); ++p) {
         const auto& menuTable = menus[p];
-        QMenu* menu =
-            menuBar()->addMenu(captionText(kMenuCaptionBase + static_cast<int>(p), menuTable.caption));
+        QMenu* menu = menuBar()->addMenu(
+            captionText(kMenuCaptionBase + static_cast<int>(p), menuTable.caption));
         if (menuTable.isEdit) {
             std::function<void(QMenu*, const std::vector<EditMenuEntry>&)> fill =
                 [&](QMenu* into, const std::vector<EditMenuEntry>& entries) {

@@ -239,7 +239,8 @@ void CViewChannelList::navigate(int command, int number) {
     auto target = ui::navigationTarget<Channel>(
         list, cur, command, number,
         [&]() -> Channel* {
-            if (list.size() >= static_cast<size_t>(ui::kMaxChannels)) return cur;
+            if (list.size() >= static_cast<size_t>(ui::kMaxChannels))
+                return cur;
             Channel& added = list.create();
             added.afterLoad();
             return &added;

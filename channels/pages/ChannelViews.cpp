@@ -584,13 +584,15 @@ void CViewChannel::navigate(int command, int number) {
     auto target = ui::navigationTarget<Channel>(
         list, cur, command, number,
         [&]() -> Channel* {
-            if (list.size() >= static_cast<size_t>(ui::kMaxChannels)) return cur;
+            if (list.size() >= static_cast<size_t>(ui::kMaxChannels))
+                return cur;
             Channel& added = list.create();
             added.afterLoad();
             return &added;
         },
         [&](int at) -> Channel* {
-            if (at < 0 || !ctx_.book.removeChannel(static_cast<size_t>(at))) return cur;
+            if (at < 0 || !ctx_.book.removeChannel(static_cast<size_t>(at)))
+                return cur;
             return ui::elementAfterRemoval(list, at);
         });
     if (!target)

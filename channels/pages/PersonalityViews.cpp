@@ -359,7 +359,8 @@ void CViewPersonality::navigate(int command, int number) {
             return list.size() < static_cast<size_t>(ui::kMaxPersonalities) ? &list.create() : cur;
         },
         [&](int at) -> Personality* {
-            if (at < 0 || !ctx_.book.removePersonality(static_cast<size_t>(at))) return cur;
+            if (at < 0 || !ctx_.book.removePersonality(static_cast<size_t>(at)))
+                return cur;
             return ui::elementAfterRemoval(list, at);
         });
     if (!target)

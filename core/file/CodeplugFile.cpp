@@ -34,7 +34,8 @@ constexpr size_t kTextFieldSize = 16;
 
 std::string cString(const uint8_t* p, size_t max) {
     size_t n = 0;
-    while (n < max && p[n] != 0) ++n;
+    while (n < max && p[n] != 0)
+        ++n;
     return std::string(reinterpret_cast<const char*>(p), n);
 }
 
@@ -49,7 +50,8 @@ class Reader {
 public:
     explicit Reader(std::span<const uint8_t> data) : data_(data) {}
     bool take(size_t n, std::span<const uint8_t>& out) {
-        if (n > data_.size() - pos_) return false;
+        if (n > data_.size() - pos_)
+            return false;
         out = data_.subspan(pos_, n);
         pos_ += n;
         return true;
@@ -61,7 +63,8 @@ public:
     // Reads an 8-byte block header.
     bool block(std::span<const uint8_t>& tag, uint32_t& length) {
         std::span<const uint8_t> h;
-        if (!take(kBlockHeaderSize, h)) return false;
+        if (!take(kBlockHeaderSize, h))
+            return false;
         tag = h.first(4);
         length = readLe32(h.data() + 4);
         return true;
@@ -83,39 +86,53 @@ bool readMagic(Reader& r) {
 }
 
 std::optional<std::vector<uint8_t>> slurp(const std::filesystem::path& path) {
-    if (path.empty()) return std::nullopt;
+    if (path.empty())
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    if (!in)
+        return std::nullopt;
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
     return data;
 }
 
 std::optional<std::string> noteOf(std::span<const uint8_t> file) {
     Reader r(file);
-    if (!readMagic(r) || !r.skip(kCodeplugHeaderSize)) return std::nullopt;
+    if (!readMagic(r) || !r.skip(kCodeplugHeaderSize))
+        return std::nullopt;
     std::span<const uint8_t> tag, text;
     uint32_t length = 0;
-    if (!r.block(tag, length) || !same(tag, kNoteTag) || length == 0) return std::nullopt;
-    if (!r.take(length, text)) return std::nullopt;
+    if (!r.block(tag, length) || !same(tag, kNoteTag) || length == 0)
+        return std::nullopt;
+    if (!r.take(length, text))
+        return std::nullopt;
     return std::string(text.begin(), text.end());
 }
 
 bool imageOf(std::span<const uint8_t> file, std::span<uint8_t, kCodeplugImageSize> image) {
     Reader r(file);
-    if (!readMagic(r) || !r.skip(kCodeplugHeaderSize)) return false;
+    if (!readMagic(r) || !r.skip(kCodeplugHeaderSize))
+        return false;
     std::span<const uint8_t> tag, data;
     uint32_t length = 0;
-    if (!r.block(tag, length) || !same(tag, kNoteTag) || !r.skip(length)) return false;
-    if (!r.block(tag, length)) return false;
+    if (!r.block(tag, length) || !same(tag, kNoteTag) || !r.skip(length))
+        return false;
+    if (!r.block(tag, length))
+        return false;
     if (same(tag, kReservedTag)) {
         // This program never writes reserved data; a file that has some is not ours.
-        if (length != 0) return false;
+        if (length != 0)
+            return false;
     }
     // After the reserved block (or in place of its data) come the image block's 8 bytes.
-    if (!r.block(tag, length)) return false;
-    if (!same(tag, kImageTag) || length != kCodeplugImageSize) return false;
-    if (!r.take(length, data)) return false;
+    if (!r.block(tag, length))
+        return false;
+    if (!same(tag, kImageTag) || length != kCodeplugImageSize)
+        return false;
+    if (!r.take(length, data))
+        return false;
     std::copy(data.begin(), data.end(), image.begin());
     return true;
 }
@@ -123,14 +140,17 @@ bool imageOf(std::span<const uint8_t> file, std::span<uint8_t, kCodeplugImageSiz
 std::optional<CodeplugHeader> headerOf(std::span<const uint8_t> file) {
     Reader r(file);
     std::span<const uint8_t> h;
-    if (!readMagic(r) || !r.take(kCodeplugHeaderSize, h)) return std::nullopt;
+    if (!readMagic(r) || !r.take(kCodeplugHeaderSize, h))
+        return std::nullopt;
     CodeplugHeader header;
     std::copy(h.begin(), h.end(), header.bytes.begin());
-    if (!header.hasTag()) return std::nullopt;
+    if (!header.hasTag())
+        return std::nullopt;
     return header;
 }
 
-void appendBlock(std::vector<uint8_t>& out, const uint8_t (&tag)[4], std::span<const uint8_t> data) {
+void appendBlock(std::vector<uint8_t>& out, const uint8_t (&tag)[4],
+                 std::span<const uint8_t> data) {
     out.insert(out.end(), tag, tag + 4);
     uint8_t len[4];
     writeLe32(len, static_cast<uint32_t>(data.size()));
@@ -146,15 +166,21 @@ std::string CodeplugHeader::radioType() const {
 std::string CodeplugHeader::modelName() const {
     return cString(bytes.data() + kModelNameField, kTextFieldSize);
 }
-int CodeplugHeader::lowerLimit() const { return readLe16(bytes.data() + kLowerField); }
-int CodeplugHeader::upperLimit() const { return readLe16(bytes.data() + kUpperField); }
+int CodeplugHeader::lowerLimit() const {
+    return readLe16(bytes.data() + kLowerField);
+}
+int CodeplugHeader::upperLimit() const {
+    return readLe16(bytes.data() + kUpperField);
+}
 std::string CodeplugHeader::firmware() const {
     return cString(bytes.data() + kFirmwareField, kTextFieldSize);
 }
 std::string CodeplugHeader::fileVersion() const {
     return cString(bytes.data() + kFileVersionField, kTextFieldSize);
 }
-bool CodeplugHeader::hasTag() const { return std::equal(kHeaderTag, kHeaderTag + 4, bytes.begin()); }
+bool CodeplugHeader::hasTag() const {
+    return std::equal(kHeaderTag, kHeaderTag + 4, bytes.begin());
+}
 
 CodeplugHeader buildHeader(RadioIdentity& identity, int rangeAttribute) {
     CodeplugHeader h;  // reserved bytes are zero
@@ -167,29 +193,34 @@ CodeplugHeader buildHeader(RadioIdentity& identity, int rangeAttribute) {
     putCString(h.bytes.data() + kModelNameField, kTextFieldSize, identity.modelName);
     h.bytes[kSignalField] = static_cast<uint8_t>(identity.signalCode);
     putCString(h.bytes.data() + kFileVersionField, kTextFieldSize, kFileFormatVersion);
-    if (identity.firmware.size() > 15) identity.firmware.resize(15);
+    if (identity.firmware.size() > 15)
+        identity.firmware.resize(15);
     putCString(h.bytes.data() + kFirmwareField, kTextFieldSize, identity.firmware);
     return h;
 }
 
 std::optional<CodeplugHeader> readHeader(const std::filesystem::path& path) {
     auto file = slurp(path);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     return headerOf(*file);
 }
 
 std::optional<std::string> readNote(const std::filesystem::path& path) {
     auto file = slurp(path);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     return noteOf(*file);
 }
 
 bool readImage(const std::filesystem::path& path, std::span<uint8_t, kCodeplugImageSize> image) {
     auto file = slurp(path);
-    if (!file) return false;
+    if (!file)
+        return false;
     // Read into a scratch buffer so a short or damaged file leaves the caller's image alone.
     std::array<uint8_t, kCodeplugImageSize> scratch{};
-    if (!imageOf(*file, scratch)) return false;
+    if (!imageOf(*file, scratch))
+        return false;
     std::copy(scratch.begin(), scratch.end(), image.begin());
     return true;
 }
@@ -207,7 +238,8 @@ std::vector<uint8_t> encodeCodeplug(const CodeplugHeader& header, std::span<cons
 
 bool writeFile(const std::filesystem::path& path, const CodeplugHeader& header,
                std::span<const uint8_t> image, const std::string& note) {
-    if (path.empty() || image.size() != kCodeplugImageSize) return false;
+    if (path.empty() || image.size() != kCodeplugImageSize)
+        return false;
     std::string kept = note;
     std::error_code ec;
     if (kept.empty() && std::filesystem::exists(path, ec))
@@ -219,7 +251,8 @@ bool writeFile(const std::filesystem::path& path, const CodeplugHeader& header,
 
 std::optional<DecodedCodeplug> decodeCodeplug(std::span<const uint8_t> file) {
     auto header = headerOf(file);
-    if (!header) return std::nullopt;
+    if (!header)
+        return std::nullopt;
     DecodedCodeplug d;
     d.header = *header;
     d.note = noteOf(file);
@@ -236,8 +269,10 @@ int checkFileVersion(const CodeplugHeader& header, std::string& shown) {
     const uint8_t* v = header.bytes.data() + kFileVersionField;
     shown = cString(v, 4);
     auto compare = [&](const char* other) { return std::memcmp(v, other, 4); };
-    if (v[0] > '5' || (compare("2.02") > 0 && compare("5.01") < 0)) return MessageId::VersionRefused;
-    if (compare("5.01") > 0) return MessageId::VersionNewer;
+    if (v[0] > '5' || (compare("2.02") > 0 && compare("5.01") < 0))
+        return MessageId::VersionRefused;
+    if (compare("5.01") > 0)
+        return MessageId::VersionNewer;
     return 0;
 }
 

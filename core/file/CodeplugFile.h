@@ -23,12 +23,12 @@ inline constexpr const char* kFileFormatVersion = "5.01.01.001";
 struct CodeplugHeader {
     std::array<uint8_t, kCodeplugHeaderSize> bytes{};
 
-    std::string radioType() const;     // offset 12, up to the first NUL within 16 bytes
-    std::string modelName() const;     // offset 28
-    int lowerLimit() const;            // u16 at 44, MHz
-    int upperLimit() const;            // u16 at 46, MHz
-    std::string firmware() const;      // offset 52
-    std::string fileVersion() const;   // offset 68
+    std::string radioType() const;    // offset 12, up to the first NUL within 16 bytes
+    std::string modelName() const;    // offset 28
+    int lowerLimit() const;           // u16 at 44, MHz
+    int upperLimit() const;           // u16 at 46, MHz
+    std::string firmware() const;     // offset 52
+    std::string fileVersion() const;  // offset 68
     int rangeAttribute() const { return bytes[84]; }
     int signalCode() const { return bytes[85]; }
     std::string rangeText() const { return formatRange(lowerLimit(), upperLimit()); }

@@ -11,14 +11,18 @@ LoadResult loadCodeplug(const std::filesystem::path& path, const CodeplugHeader&
                         RadioImage& image, RadioIdentity& identity,
                         const std::function<void()>& beforeReplace) {
     auto type = header.radioType();
-    if (!isKnownRadioType(type)) return {MessageId::UnknownRadioType, {}};
+    if (!isKnownRadioType(type))
+        return {MessageId::UnknownRadioType, {}};
     std::string shown;
-    if (int refusal = checkFileVersion(header, shown)) return {refusal, shown};
+    if (int refusal = checkFileVersion(header, shown))
+        return {refusal, shown};
 
     std::array<uint8_t, kCodeplugImageSize> scratch{};
-    if (!readImage(path, scratch)) return {MessageId::FileUnreadable, {}};
+    if (!readImage(path, scratch))
+        return {MessageId::FileUnreadable, {}};
 
-    if (beforeReplace) beforeReplace();
+    if (beforeReplace)
+        beforeReplace();
     identity.radioType = type;
     identity.modelName = header.modelName();
     identity.rangeText = header.rangeText();

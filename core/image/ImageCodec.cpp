@@ -13,16 +13,16 @@ namespace mq {
 
 namespace {
 
-constexpr size_t kChannelPrevious = 0;   // u16: address of the previous record in the ring
-constexpr size_t kChannelNext = 2;       // u16: address of the next record in the ring
-constexpr size_t kChannelRxFreq = 4;     // u32: receive frequency, 0xFFFFFFFF = empty
-constexpr size_t kChannelFlags = 0x11;   // low nibble is regenerated, always 0 in the image
+constexpr size_t kChannelPrevious = 0;     // u16: address of the previous record in the ring
+constexpr size_t kChannelNext = 2;         // u16: address of the next record in the ring
+constexpr size_t kChannelRxFreq = 4;       // u32: receive frequency, 0xFFFFFFFF = empty
+constexpr size_t kChannelFlags = 0x11;     // low nibble is regenerated, always 0 in the image
 constexpr size_t kChannelLastMark = 0x12;  // 0xFF: no record follows
 constexpr uint16_t kChannelPreviousBase = 0x56C;  // previous of record i: 0x56C + 20 i
 constexpr uint16_t kChannelNextBase = 0x594;      // next of record i: 0x594 + 20 i
-constexpr size_t kPersonalityPresent = 1;  // 0xFF: no personality stored here
-constexpr size_t kScanListPresent = 4;     // 0xFF: no scan list stored here
-constexpr size_t kDtmfCountByte = 6;       // bits 7-6: number of DTMF records - 1
+constexpr size_t kPersonalityPresent = 1;         // 0xFF: no personality stored here
+constexpr size_t kScanListPresent = 4;            // 0xFF: no scan list stored here
+constexpr size_t kDtmfCountByte = 6;              // bits 7-6: number of DTMF records - 1
 
 void copyIn(Section& s, std::span<const uint8_t, kImageSize> image) {
     std::memcpy(s.record(), image.data() + s.address(), s.size());
@@ -57,7 +57,8 @@ void unpackChannels(RadioImage& img, std::span<const uint8_t, kImageSize> image)
         uint16_t next = readLe16(last->record() + kChannelNext);
         if (next < Channel::kAddress || next > kChannelRangeEnd || next == Channel::kAddress)
             break;
-        if (last->record()[kChannelLastMark] == 0xFF || list.size() >= Channel::kMaxCount) break;
+        if (last->record()[kChannelLastMark] == 0xFF || list.size() >= Channel::kMaxCount)
+            break;
         last = take(k + 1);
     }
 }
@@ -69,7 +70,8 @@ void unpackList(RecordList<T>& list, std::span<const uint8_t, kImageSize> image,
     copyRecordIn(list.create(), image, T::kAddress);
     for (size_t i = 1; i < T::kMaxCount; ++i) {
         size_t address = T::kAddress + T::kSize * i;
-        if (image[address + presentByte] == 0xFF) break;
+        if (image[address + presentByte] == 0xFF)
+            break;
         copyRecordIn(list.create(), image, address);
     }
 }
@@ -84,12 +86,14 @@ void packList(RecordList<T>& list, std::span<uint8_t, kImageSize> image) {
 
 void packChannels(RadioImage& img, std::span<uint8_t, kImageSize> image) {
     auto& list = img.channels();
-    if (list.empty()) return;
+    if (list.empty())
+        return;
     img.setChannelListStart(RadioImage::kChannelListStart);
     size_t n = std::min(list.size(), Channel::kMaxCount);
     for (size_t i = 0; i < n; ++i) {
         uint8_t* rec = list[i].record();
-        writeLe16(rec + kChannelPrevious, static_cast<uint16_t>(kChannelPreviousBase + Channel::kSize * i));
+        writeLe16(rec + kChannelPrevious,
+                  static_cast<uint16_t>(kChannelPreviousBase + Channel::kSize * i));
         writeLe16(rec + kChannelNext, static_cast<uint16_t>(kChannelNextBase + Channel::kSize * i));
     }
     writeLe16(list[0].record() + kChannelPrevious,
@@ -148,7 +152,8 @@ void ImageCodec::pack(RadioImage& img, std::span<uint8_t, kImageSize> image) con
     packList(img.scanLists(), image);
     copyOut(img.testFreqs(), image);
     copyOut(img.embedded(), image);
-    if (!img.dtmfSystems().empty()) packDtmf(img.dtmfSystems(), image);
+    if (!img.dtmfSystems().empty())
+        packDtmf(img.dtmfSystems(), image);
     copyOut(img.emergency(), image);
     copyOut(img.tune(), image);
     image[kFixedByteAddress] = kFixedByteValue;

@@ -43,7 +43,8 @@ inline constexpr std::array<ImageRange, 17> kImageMap{{
 
 constexpr bool imageMapIsSound() {
     for (size_t i = 0; i < kImageMap.size(); ++i) {
-        if (kImageMap[i].end() > kImageSize) return false;
+        if (kImageMap[i].end() > kImageSize)
+            return false;
         for (size_t j = i + 1; j < kImageMap.size(); ++j)
             if (kImageMap[i].first < kImageMap[j].end() && kImageMap[j].first < kImageMap[i].end())
                 return false;

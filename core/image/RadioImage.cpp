@@ -23,7 +23,8 @@ RadioImage::RadioImage()
 }
 
 RadioImage::~RadioImage() {
-    if (registered_) ImageChangeHub::instance().setValidateEach(nullptr);
+    if (registered_)
+        ImageChangeHub::instance().setValidateEach(nullptr);
     clearLists();
 }
 
@@ -39,7 +40,8 @@ void RadioImage::resetToDefaults() {
     channelListStart_ = kChannelListStart;
     personalities().create();
     scanLists().create();
-    for (size_t i = 0; i < Channel::kMaxCount; ++i) channels().create();
+    for (size_t i = 0; i < Channel::kMaxCount; ++i)
+        channels().create();
     buttonKeys_.setDefaults();
     misc_.setDefaults();
     vox_.setDefaults();

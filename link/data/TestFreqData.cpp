@@ -13,9 +13,16 @@ namespace {
 
 // The receive and transmit frequencies of the five alignment points.
 constexpr std::array<Field, 10> kPointFields{{
-    u32("point1Rx", 160), u32("point2Rx", 164), u32("point3Rx", 168), u32("point4Rx", 172),
-    u32("point5Rx", 176), u32("point1Tx", 180), u32("point2Tx", 184), u32("point3Tx", 188),
-    u32("point4Tx", 192), u32("point5Tx", 196),
+    u32("point1Rx", 160),
+    u32("point2Rx", 164),
+    u32("point3Rx", 168),
+    u32("point4Rx", 172),
+    u32("point5Rx", 176),
+    u32("point1Tx", 180),
+    u32("point2Tx", 184),
+    u32("point3Tx", 188),
+    u32("point4Tx", 192),
+    u32("point5Tx", 196),
 }};
 static_assert(validLayout(kPointFields, TestFreqData::kSize));
 static_assert(TestFreqData::kChannelCount * kTestChannelSize <= TestFreqData::kPointRxByte,
@@ -40,28 +47,35 @@ SteppedFrequency applyStepRule(uint32_t units, ChannelGrid grid) {
 }
 
 std::string testFrequencyText(uint32_t bcdWord) {
-    if (bcdWord == 0) return {};  // 0 is an empty entry here
+    if (bcdWord == 0)
+        return {};  // 0 is an empty entry here
     return BcdFrequency::text(bcdWord);
 }
 
 uint32_t parseTestFrequency(std::string_view text, bool* ok) {
     auto fail = [&] {
-        if (ok) *ok = false;
+        if (ok)
+            *ok = false;
         return uint32_t{0};
     };
-    if (ok) *ok = true;
+    if (ok)
+        *ok = true;
     size_t i = 0;
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    while (i < text.size() && isSpace(text[i])) ++i;
-    if (i == text.size()) return 0;  // blank: empty
-    if (text[i] == '+') ++i;
+    while (i < text.size() && isSpace(text[i]))
+        ++i;
+    if (i == text.size())
+        return 0;  // blank: empty
+    if (text[i] == '+')
+        ++i;
     uint64_t whole = 0;
     bool digits = false;
     for (; i < text.size() && isDigit(text[i]); ++i) {
         digits = true;
         whole = whole * 10 + static_cast<uint64_t>(text[i] - '0');
-        if (whole > kMaxUnits / kUnitsPerMHz) return fail();
+        if (whole > kMaxUnits / kUnitsPerMHz)
+            return fail();
     }
     uint32_t fraction = 0;
     if (i < text.size() && text[i] == '.') {
@@ -73,12 +87,15 @@ uint32_t parseTestFrequency(std::string_view text, bool* ok) {
             scale /= 10;  // reaches 0 after the fifth decimal: further digits are dropped
         }
     }
-    if (!digits) return fail();
+    if (!digits)
+        return fail();
     // Anything after the number is ignored, as a numeric conversion of the cell text would.
     return static_cast<uint32_t>(whole) * kUnitsPerMHz + fraction;
 }
 
-TestFreqData::TestFreqData() : Section(kAddress, kSize) { TestFreqData::setDefaults(); }
+TestFreqData::TestFreqData() : Section(kAddress, kSize) {
+    TestFreqData::setDefaults();
+}
 
 void TestFreqData::setDefaults() {
     setDefaultsFor(catalogue().lowerLimit(), catalogue().upperLimit(),
@@ -89,9 +106,11 @@ void TestFreqData::setDefaultsFor(int lower, int upper, ChannelGrid grid) {
     Section::setDefaults();
     for (size_t k = 0; k < kChannelCount; ++k) {
         auto channel = bytes().subspan(k * kTestChannelSize, kTestChannelSize);
-        for (const auto& f : kTestChannelFields) setField(channel, f, 0);
+        for (const auto& f : kTestChannelFields)
+            setField(channel, f, 0);
     }
-    for (const auto& f : kPointFields) setField(bytes(), f, 0);
+    for (const auto& f : kPointFields)
+        setField(bytes(), f, 0);
     if (lower <= 0 || upper < lower || static_cast<uint32_t>(upper) * kUnitsPerMHz > kMaxUnits)
         return;
 
@@ -131,7 +150,9 @@ uint32_t TestFreqData::channelField(size_t k, size_t field) const {
                     kTestChannelFields[field]);
 }
 
-uint32_t TestFreqData::pointRx(size_t k) const { return getField(bytes(), kPointFields[k]); }
+uint32_t TestFreqData::pointRx(size_t k) const {
+    return getField(bytes(), kPointFields[k]);
+}
 uint32_t TestFreqData::pointTx(size_t k) const {
     return getField(bytes(), kPointFields[kPointCount + k]);
 }

@@ -15,29 +15,32 @@ struct SlotRun {
     uint16_t count;
 };
 constexpr SlotRun kSlotRuns[] = {
-    {0x8002, 1}, {0x8020, 5}, {0x8040, 5}, {0x8050, 5}, {0x805A, 5}, {0x8060, 5},
-    {0x806A, 5}, {0x8070, 5}, {0x807A, 5}, {0x8080, 5}, {0x808A, 5}, {0x8090, 5},
-    {0x809A, 5}, {0x80B0, 5}, {0x80BA, 5}, {0x80D2, 1}, {0x80E2, 1}, {0x80F2, 1},
-    {0x8102, 1}, {0x8112, 1}, {0x8212, 1}, {0x8220, 5}, {0x822A, 5}, {0x8300, 5},
-    {0x830A, 5}, {0x8340, 5}, {0x834A, 5}, {0x8380, 5}, {0x838A, 5}, {0x8390, 5},
-    {0x839A, 5}, {0x83D0, 5}, {0x83DA, 5}, {0x8410, 5}, {0x841A, 5}, {0x8442, 1},
-    {0x8480, 5}, {0x84A2, 1},
+    {0x8002, 1}, {0x8020, 5}, {0x8040, 5}, {0x8050, 5}, {0x805A, 5}, {0x8060, 5}, {0x806A, 5},
+    {0x8070, 5}, {0x807A, 5}, {0x8080, 5}, {0x808A, 5}, {0x8090, 5}, {0x809A, 5}, {0x80B0, 5},
+    {0x80BA, 5}, {0x80D2, 1}, {0x80E2, 1}, {0x80F2, 1}, {0x8102, 1}, {0x8112, 1}, {0x8212, 1},
+    {0x8220, 5}, {0x822A, 5}, {0x8300, 5}, {0x830A, 5}, {0x8340, 5}, {0x834A, 5}, {0x8380, 5},
+    {0x838A, 5}, {0x8390, 5}, {0x839A, 5}, {0x83D0, 5}, {0x83DA, 5}, {0x8410, 5}, {0x841A, 5},
+    {0x8442, 1}, {0x8480, 5}, {0x84A2, 1},
 };
 
 constexpr std::array<uint16_t, kTuningSlotCount> expandSlots() {
     std::array<uint16_t, kTuningSlotCount> table{};
     size_t n = 0;
     for (const auto& run : kSlotRuns)
-        for (uint16_t i = 0; i < run.count; ++i) table[n++] = static_cast<uint16_t>(run.first + i);
+        for (uint16_t i = 0; i < run.count; ++i)
+            table[n++] = static_cast<uint16_t>(run.first + i);
     return table;
 }
 
 constexpr bool slotsValid(const std::array<uint16_t, kTuningSlotCount>& table) {
     size_t runTotal = 0;
-    for (const auto& run : kSlotRuns) runTotal += run.count;
-    if (runTotal != kTuningSlotCount) return false;
+    for (const auto& run : kSlotRuns)
+        runTotal += run.count;
+    if (runTotal != kTuningSlotCount)
+        return false;
     for (size_t i = 1; i < table.size(); ++i)
-        if (table[i] <= table[i - 1]) return false;
+        if (table[i] <= table[i - 1])
+            return false;
     return true;
 }
 
@@ -65,12 +68,24 @@ constexpr std::array<uint8_t, TuneData::kSize> kDefaultBytes{
 constexpr BaseBandSetting setting(const Field& f, BaseBandPage page) {
     int list = TextId::BaseBandSwitch;
     switch (f.width) {
-        case 1: list = TextId::BaseBandSwitch; break;
-        case 2: list = TextId::BaseBandLevels2; break;
-        case 3: list = TextId::BaseBandLevels3; break;
-        case 4: list = TextId::BaseBandLevels4; break;
-        case 6: list = TextId::BaseBandLevels6; break;
-        default: list = TextId::BaseBandLevels8; break;
+        case 1:
+            list = TextId::BaseBandSwitch;
+            break;
+        case 2:
+            list = TextId::BaseBandLevels2;
+            break;
+        case 3:
+            list = TextId::BaseBandLevels3;
+            break;
+        case 4:
+            list = TextId::BaseBandLevels4;
+            break;
+        case 6:
+            list = TextId::BaseBandLevels6;
+            break;
+        default:
+            list = TextId::BaseBandLevels8;
+            break;
     }
     return BaseBandSetting{f, page, list};
 }
@@ -130,12 +145,14 @@ constexpr std::array<BaseBandSetting, kBaseBandSettingCount> kSettingTable{{
 namespace {
 constexpr std::array<Field, kBaseBandSettingCount> settingFields() {
     std::array<Field, kBaseBandSettingCount> fields{};
-    for (size_t i = 0; i < fields.size(); ++i) fields[i] = kSettingTable[i].field;
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i] = kSettingTable[i].field;
     return fields;
 }
 constexpr bool settingsInRegisterBytes() {
     for (const auto& s : kSettingTable)
-        if (s.field.byte < baseband::kFirstByte) return false;
+        if (s.field.byte < baseband::kFirstByte)
+            return false;
     return true;
 }
 static_assert(validLayout(settingFields(), TuneData::kSize),
@@ -148,7 +165,8 @@ const std::array<BaseBandSetting, kBaseBandSettingCount> kBaseBandSettings = kSe
 
 std::optional<size_t> tuningSlotOf(uint16_t tuningIndex) {
     auto it = std::lower_bound(kSlots.begin(), kSlots.end(), tuningIndex);
-    if (it == kSlots.end() || *it != tuningIndex) return std::nullopt;
+    if (it == kSlots.end() || *it != tuningIndex)
+        return std::nullopt;
     return static_cast<size_t>(it - kSlots.begin());
 }
 
@@ -156,21 +174,29 @@ char testTransmitBand(uint16_t tuningIndex) {
     return tuningIndex >= 0x8300 && tuningIndex <= 0x84AF ? 'b' : 'a';
 }
 
-TuneData::TuneData() : Section(kAddress, kSize) { TuneData::setDefaults(); }
+TuneData::TuneData() : Section(kAddress, kSize) {
+    TuneData::setDefaults();
+}
 
-void TuneData::setDefaults() { std::copy(kDefaultBytes.begin(), kDefaultBytes.end(), record()); }
+void TuneData::setDefaults() {
+    std::copy(kDefaultBytes.begin(), kDefaultBytes.end(), record());
+}
 
-const std::array<uint8_t, TuneData::kSize>& TuneData::defaultBytes() { return kDefaultBytes; }
+const std::array<uint8_t, TuneData::kSize>& TuneData::defaultBytes() {
+    return kDefaultBytes;
+}
 
 std::optional<uint8_t> TuneData::pointValue(uint16_t tuningIndex) const {
     auto slot = tuningSlotOf(tuningIndex);
-    if (!slot) return std::nullopt;
+    if (!slot)
+        return std::nullopt;
     return record()[*slot];
 }
 
 bool TuneData::setPointValue(uint16_t tuningIndex, uint8_t value) {
     auto slot = tuningSlotOf(tuningIndex);
-    if (!slot) return false;
+    if (!slot)
+        return false;
     record()[*slot] = value;
     return true;
 }

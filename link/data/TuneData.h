@@ -38,9 +38,9 @@ char testTransmitBand(uint16_t tuningIndex);
 enum class BaseBandPage : uint8_t { Both, Tx, Rx, Common };
 
 struct BaseBandSetting {
-    Field field;        // bits within the 192-byte tuning data
+    Field field;  // bits within the 192-byte tuning data
     BaseBandPage page;
-    int listId;         // the language list that labels its values
+    int listId;  // the language list that labels its values
 };
 
 namespace baseband {
@@ -49,7 +49,7 @@ namespace baseband {
 inline constexpr size_t kFirstByte = 169;
 inline constexpr size_t kByteCount = 23;
 struct RadioBlock {
-    size_t firstByte;     // in the tuning data
+    size_t firstByte;  // in the tuning data
     size_t length;
     uint16_t radioAddress;
 };

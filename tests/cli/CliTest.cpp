@@ -85,7 +85,8 @@ TEST_F(Cli, DumpShowsTheDecodedCodeplug) {
     ASSERT_EQ(cli("new --type MQ-370 --range 400-470 -o " + file("a.dat")).status, 0);
     auto r = cli("dump " + file("a.dat"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("  1   yes    400.32500 400.32500 CTCSS 123.0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  1   yes    400.32500 400.32500 CTCSS 123.0"), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("  16  yes    407.82500"), std::string::npos);
     EXPECT_NE(r.out.find("12345678"), std::string::npos) << "the DTMF ID";
 

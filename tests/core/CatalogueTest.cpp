@@ -61,7 +61,8 @@ TEST_F(Catalogue, OfferNewRangeAddsToModelDatWhenAccepted) {
     prompt.answers = {Answer::No};
     EXPECT_EQ(catalogue().offerNewRange(fresh, prompt), NewRangeResult::Declined);
     EXPECT_EQ(settings().lastNewRangeAnswer, kAnswerNo);
-    EXPECT_EQ(prompt.shown.back().text, "Find a new Frequency Range: 130-180 MHz,do you want to add?");
+    EXPECT_EQ(prompt.shown.back().text,
+              "Find a new Frequency Range: 130-180 MHz,do you want to add?");
 
     EXPECT_EQ(catalogue().offerNewRange(fresh, prompt), NewRangeResult::Added);
     auto file = home.file("Model.dat");
@@ -82,7 +83,7 @@ TEST_F(Catalogue, RangeRecordDecodingClampsEdges) {
     EXPECT_EQ(decodeRangeRecord(record(1, 0x40000000, 0x47000000)),
               (FrequencyRange{400, 470, 400, 470, 1}));
     EXPECT_EQ(decodeRangeRecord(record(0, 0x13000000, 0x15000000)).lower, 136);  // 130-150
-    auto reversed = decodeRangeRecord(record(0, 0x40000000, 0x10000000));       // 400-100
+    auto reversed = decodeRangeRecord(record(0, 0x40000000, 0x10000000));        // 400-100
     EXPECT_EQ(reversed.lower, 400);
     EXPECT_EQ(reversed.upper, 174);
     auto erased = decodeRangeRecord(record(0xFF, 0xFFFFFFFF, 0xFFFFFFFF));
@@ -102,9 +103,9 @@ TEST_F(Catalogue, IdentityCheckRefusesTypeThenVersion) {
               IdentityCheck::VersionRefused);
     EXPECT_EQ(catalogue().checkRadioIdentity(false, "MQ-470", "5.02.01", 3, rec, range, prompt),
               IdentityCheck::VersionRefused);
-    EXPECT_EQ(prompt.ids(), (std::vector<int>{MessageId::RadioTypeRefused,
-                                              MessageId::RadioTypeRefused,
-                                              MessageId::VersionRefused, MessageId::VersionNewer}));
+    EXPECT_EQ(prompt.ids(),
+              (std::vector<int>{MessageId::RadioTypeRefused, MessageId::RadioTypeRefused,
+                                MessageId::VersionRefused, MessageId::VersionNewer}));
     EXPECT_NE(prompt.shown[2].text.find("6.00"), std::string::npos);
     EXPECT_EQ(prompt.shown[2].text.find("6.00."), std::string::npos);
     EXPECT_EQ(catalogue().checkRadioIdentity(false, "MQ-470", "5.01.01", 0, rec, range, prompt),

@@ -36,8 +36,8 @@ TEST(IniFile, WritesInPlaceAppendsAndKeepsEverythingElse) {
     home.write("a.ini", "; header comment\n[A]\nx=1\n; keep me\ny=2\n\n[B]\nz=3\n");
 
     ASSERT_TRUE(IniFile::writeString(path, "a", "Y", "20"));   // in place, case-insensitive
-    ASSERT_TRUE(IniFile::writeString(path, "A", "w", "new"));   // appended to its section
-    ASSERT_TRUE(IniFile::writeString(path, "C", "k", "v"));     // new section at the end
+    ASSERT_TRUE(IniFile::writeString(path, "A", "w", "new"));  // appended to its section
+    ASSERT_TRUE(IniFile::writeString(path, "C", "k", "v"));    // new section at the end
     EXPECT_EQ(test::readFile(path),
               "; header comment\n[A]\nx=1\n; keep me\ny=20\nw=new\n\n[B]\nz=3\n\n[C]\nk=v\n");
 
@@ -52,7 +52,8 @@ TEST(IniFile, AtomicWriteLeavesNoTemporaryAndFailsCleanly) {
     ASSERT_TRUE(writeFileAtomically(home.file("f.bin"), "data"));
     EXPECT_EQ(test::readFile(home.file("f.bin")), "data");
     size_t files = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(home.path())) ++files;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(home.path()))
+        ++files;
     EXPECT_EQ(files, 1u);
     EXPECT_FALSE(writeFileAtomically(home.file("no/such/dir/f.bin"), "data"));
 }

@@ -16,21 +16,25 @@ namespace {
 TEST(LanguageFiles, HoldEveryEntryTheCodeNames) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(MQ_SOURCE_DATA_DIR)) {
-        if (entry.path().extension() != ".lng") continue;
+        if (entry.path().extension() != ".lng")
+            continue;
         ++files;
         Language lang;
         ASSERT_TRUE(lang.load(entry.path()));
         auto name = entry.path().filename().string();
         for (int id : kAllMessageIds) {
-            if (!id) continue;
+            if (!id)
+                continue;
             EXPECT_FALSE(lang.message(id).empty()) << name << " lacks message " << id;
         }
         for (int id : kAllTextIds) {
-            if (!id) continue;
+            if (!id)
+                continue;
             EXPECT_FALSE(lang.text(id).empty()) << name << " lacks text " << id;
         }
         for (int id : kAllModelTextIds) {
-            if (!id) continue;
+            if (!id)
+                continue;
             EXPECT_FALSE(lang.modelText(id).empty()) << name << " lacks model text " << id;
         }
         EXPECT_FALSE(lang.languageList().empty()) << name;
@@ -41,7 +45,8 @@ TEST(LanguageFiles, HoldEveryEntryTheCodeNames) {
 TEST(LanguageFiles, EachClaimsItsOwnIndex) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(MQ_SOURCE_DATA_DIR)) {
-        if (entry.path().extension() != ".lng") continue;
+        if (entry.path().extension() != ".lng")
+            continue;
         Language lang;
         ASSERT_TRUE(lang.load(entry.path()));
         auto list = split(lang.languageList(), ',');

@@ -27,8 +27,7 @@ TEST(ListText, ValueRangesExpandAndConvert) {
     EXPECT_EQ(listTextLabel("0:5:100:10:0:1:1", 3), "1.5");
     EXPECT_EQ(listTextCode("0:5:100:10:0:1:1", "1.5"), 3);
 
-    EXPECT_EQ(listTextItems("400:25:450:1:0:1:0"),
-              (Items{{0, "400"}, {1, "425"}, {2, "450"}}));
+    EXPECT_EQ(listTextItems("400:25:450:1:0:1:0"), (Items{{0, "400"}, {1, "425"}, {2, "450"}}));
 
     // With no decimals the drop-down shows value / div, while label and code use the value.
     EXPECT_EQ(listTextItems("0:10:30:10:0:1:0"), (Items{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}}));
@@ -38,12 +37,14 @@ TEST(ListText, ValueRangesExpandAndConvert) {
 
 TEST(ListText, MixedAndMalformedItems) {
     // A zero step, divisor or code step, and garbage, are skipped; the rest still works.
-    const char* list = "0.Off;1:0:5:1:1:1:0;x.bad;;nocode;2:1:3:0:5:1:1;7:1:8:1:9:0:0;4:1:5:1:20:1:0";
+    const char* list =
+        "0.Off;1:0:5:1:1:1:0;x.bad;;nocode;2:1:3:0:5:1:1;7:1:8:1:9:0:0;4:1:5:1:20:1:0";
     EXPECT_EQ(listTextItems(list), (Items{{0, "Off"}, {20, "4"}, {21, "5"}}));
     EXPECT_EQ(listTextLabel(list, 21), "5");
     EXPECT_EQ(listTextCode(list, "Off"), 0);
     EXPECT_EQ(listTextCode(list, "4"), 20);  // the first value range answers, no range check
-    EXPECT_EQ(listTextNames("English, default;中文"), (std::vector<std::string>{"English", "中文"}));
+    EXPECT_EQ(listTextNames("English, default;中文"),
+              (std::vector<std::string>{"English", "中文"}));
 }
 
 TEST(Language, MessagesTextsNumbers) {

@@ -10,9 +10,9 @@
 namespace mq {
 namespace {
 
-constexpr std::array<Field, 5> kSample{
-    u16("word", 0, 0x1234), bits("low", 2, 0, 4, 5), bits("high", 2, 4, 4, 0xA),
-    bytes("name", 3, 3, 0x20), overlay(u8("whole", 2))};
+constexpr std::array<Field, 5> kSample{u16("word", 0, 0x1234), bits("low", 2, 0, 4, 5),
+                                       bits("high", 2, 4, 4, 0xA), bytes("name", 3, 3, 0x20),
+                                       overlay(u8("whole", 2))};
 static_assert(validLayout(kSample, 6));
 static_assert(!fieldsDisjoint(std::array<Field, 2>{u16("a", 0), u8("b", 1)}));
 static_assert(!fieldsFit(std::array<Field, 1>{u32("a", 3)}, 6));
@@ -60,8 +60,10 @@ TEST(InvalidEntryLog, DuplicateKeysAndSuppressedMessagesStayOut) {
 TEST(ImageChangeHub, DeliversToViewsThenValidatesOnRequest) {
     auto& hub = ImageChangeHub::instance();
     std::vector<std::string> order;
-    int h = hub.subscribe([&](const ImageChange& c) { order.push_back("view" + std::to_string(c.kind)); });
-    hub.setValidateEach([&](const ImageChange& c) { order.push_back("validate" + std::to_string(c.kind)); });
+    int h = hub.subscribe(
+        [&](const ImageChange& c) { order.push_back("view" + std::to_string(c.kind)); });
+    hub.setValidateEach(
+        [&](const ImageChange& c) { order.push_back("validate" + std::to_string(c.kind)); });
     hub.announce(ImageChange::ofKind(ChangeKind::FieldEdited), false);
     hub.announce(ImageChange::ofKind(ChangeKind::Deleted), true);
     hub.unsubscribe(h);

@@ -45,9 +45,9 @@ TEST(Settings, ServiceLevels) {
     test::TempHome home(false);
     auto& s = Settings::instance();
     s.open(home.path());
-    const std::pair<const char*, ServiceLevel> cases[] = {
-        {"64028317", ServiceLevel::Full}, {"47302618", ServiceLevel::Factory},
-        {"1", ServiceLevel::Normal}};
+    const std::pair<const char*, ServiceLevel> cases[] = {{"64028317", ServiceLevel::Full},
+                                                          {"47302618", ServiceLevel::Factory},
+                                                          {"1", ServiceLevel::Normal}};
     for (const auto& [value, level] : cases) {
         IniFile::writeString(s.settingsPath(), "User Mode", "Level", value);
         EXPECT_EQ(s.serviceLevel(), level) << value;

@@ -23,7 +23,8 @@ struct RecordingHost : DocumentHost {
 struct Chooser : FileChooser {
     std::optional<SaveChoice> answer;
     int asked = 0;
-    std::optional<SaveChoice> chooseSave(const std::filesystem::path&, const CodeplugHeader&) override {
+    std::optional<SaveChoice> chooseSave(const std::filesystem::path&,
+                                         const CodeplugHeader&) override {
         ++asked;
         return answer;
     }
@@ -38,7 +39,9 @@ protected:
         InvalidEntryLog::instance().clear();
     }
     void TearDown() override { InvalidEntryLog::instance().setSuppression(nullptr); }
-    CKVNDoc makeDoc() { return CKVNDoc(image, prompt, host, RecentFileList(home.file("recent.ini"))); }
+    CKVNDoc makeDoc() {
+        return CKVNDoc(image, prompt, host, RecentFileList(home.file("recent.ini")));
+    }
 
     test::TempHome home;
     RadioImage image;

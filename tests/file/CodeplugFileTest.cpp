@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <cstring>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstring>
+#include <functional>
 
 #include "core/IniFile.h"
 #include "core/ModelCatalogue.h"
@@ -27,7 +27,8 @@ protected:
     }
     CodeplugHeader header(const char* version = nullptr, const char* type = nullptr) {
         RadioIdentity i = id;
-        if (type) i.radioType = type;
+        if (type)
+            i.radioType = type;
         auto h = buildHeader(i, 0x81);
         if (version) {
             std::fill(h.bytes.begin() + 68, h.bytes.begin() + 84, 0);
@@ -35,7 +36,9 @@ protected:
         }
         return h;
     }
-    std::vector<uint8_t> bytes(const std::string& note = "") { return encodeCodeplug(header(), image, note); }
+    std::vector<uint8_t> bytes(const std::string& note = "") {
+        return encodeCodeplug(header(), image, note);
+    }
     std::filesystem::path put(const std::string& name, const std::vector<uint8_t>& data) {
         home.write(name, std::string(data.begin(), data.end()));
         return home.file(name);
@@ -64,7 +67,8 @@ TEST_F(CodeplugFileTest, LayoutAndLength) {
     EXPECT_EQ(std::vector<uint8_t>(withNote.begin() + 119, withNote.begin() + 127),
               (std::vector<uint8_t>{0x58, 0x4D, 0x10, 0x10, 5, 0, 0, 0}));
     EXPECT_EQ(std::vector<uint8_t>(withNote.begin() + 132, withNote.begin() + 148),
-              (std::vector<uint8_t>{0x58, 0x46, 0x10, 0x10, 0, 0, 0, 0, 0x58, 0x45, 0x10, 0x10, 0, 8, 0, 0}));
+              (std::vector<uint8_t>{0x58, 0x46, 0x10, 0x10, 0, 0, 0, 0, 0x58, 0x45, 0x10, 0x10, 0,
+                                    8, 0, 0}));
 }
 
 TEST_F(CodeplugFileTest, FirmwareIsCutTo15Characters) {
@@ -105,7 +109,11 @@ TEST_F(CodeplugFileTest, ReadersRejectDamagedFiles) {
     const Case cases[] = {
         {"bad magic", [](auto& f) { f[0] = 'X'; }},
         {"reserved data", [](auto& f) { f[132] = 4; }},
-        {"image too short", [](auto& f) { f[140] = 0xFF; f[141] = 0x07; }},
+        {"image too short",
+         [](auto& f) {
+             f[140] = 0xFF;
+             f[141] = 0x07;
+         }},
         {"image too long", [](auto& f) { f[141] = 0x09; }},
         {"truncated", [](auto& f) { f.resize(f.size() - 1); }},
         {"note longer than file", [](auto& f) { f[126] = 0x7F; }},
@@ -130,10 +138,13 @@ TEST_F(CodeplugFileTest, ZeroLengthNoteMakesReadNoteFail) {
 }
 
 TEST_F(CodeplugFileTest, VersionTable) {
-    const std::pair<const char*, int> cases[] = {
-        {"5.01.01.001", 0}, {"2.02", 0}, {"1.00", 0},
-        {"3.00", MessageId::VersionRefused}, {"5.00", MessageId::VersionRefused},
-        {"6.00", MessageId::VersionRefused}, {"5.02", MessageId::VersionNewer}};
+    const std::pair<const char*, int> cases[] = {{"5.01.01.001", 0},
+                                                 {"2.02", 0},
+                                                 {"1.00", 0},
+                                                 {"3.00", MessageId::VersionRefused},
+                                                 {"5.00", MessageId::VersionRefused},
+                                                 {"6.00", MessageId::VersionRefused},
+                                                 {"5.02", MessageId::VersionNewer}};
     for (const auto& [version, expected] : cases) {
         std::string shown;
         EXPECT_EQ(checkFileVersion(header(version), shown), expected) << version;

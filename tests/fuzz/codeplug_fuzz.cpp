@@ -12,12 +12,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto decoded = mq::decodeCodeplug(std::span<const uint8_t>(data, size));
-    if (!decoded) return 0;
+    if (!decoded)
+        return 0;
     std::string shown;
     mq::checkFileVersion(decoded->header, shown);
     (void)decoded->header.radioType();
     (void)decoded->header.rangeText();
-    if (!decoded->imageOk) return 0;
+    if (!decoded->imageOk)
+        return 0;
     static mq::RadioImage image;
     std::copy(decoded->image.begin(), decoded->image.end(), image.image().begin());
     image.unpack();

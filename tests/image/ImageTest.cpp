@@ -27,7 +27,8 @@ TEST_F(Image, PackLeavesUnownedRangesErasedAndSetsTheFixedByte) {
                                            {0x1C0, 0x20F}, {0x338, 0x338}, {0x33A, 0x33F},
                                            {0x490, 0x57F}, {0x6C0, 0x7FF}};
     for (auto [first, last] : unowned)
-        for (int a = first; a <= last; ++a) ASSERT_EQ(img.image()[a], 0xFF) << std::hex << a;
+        for (int a = first; a <= last; ++a)
+            ASSERT_EQ(img.image()[a], 0xFF) << std::hex << a;
     EXPECT_EQ(img.image()[0x339], 0x08);
 }
 
@@ -39,10 +40,12 @@ TEST_F(Image, ResetToDefaultsFillsEveryList) {
 }
 
 TEST_F(Image, PackNeverWritesPastAListsRange) {
-    while (img.channels().size() < 20) img.channels().create();
+    while (img.channels().size() < 20)
+        img.channels().create();
     img.image().fill(0x00);
     img.pack();
-    for (int a = 0x6C0; a < 0x800; ++a) ASSERT_EQ(img.image()[a], 0xFF) << std::hex << a;
+    for (int a = 0x6C0; a < 0x800; ++a)
+        ASSERT_EQ(img.image()[a], 0xFF) << std::hex << a;
 }
 
 TEST_F(Image, FirmwareAdjustments) {
@@ -53,13 +56,13 @@ TEST_F(Image, FirmwareAdjustments) {
         bool volumeErased;
     };
     const Case cases[] = {
-        {"1.00.14.001", 12, true, true},     // old build: both
-        {"1.00.15.001", 12, false, true},    // build 15..20: only the volume
+        {"1.00.14.001", 12, true, true},   // old build: both
+        {"1.00.15.001", 12, false, true},  // build 15..20: only the volume
         {"1.00.21.001", 12, false, false},
-        {"1.00.14.001", 9, true, false},     // level within what old radios know
+        {"1.00.14.001", 9, true, false},  // level within what old radios know
         {"1.00.14.001PV090", 12, true, false},
         {"5.01.01.001", 12, false, false},
-        {"1.00.1", 12, false, false},        // too short to have a build: nothing
+        {"1.00.1", 12, false, false},  // too short to have a build: nothing
         {"", 12, false, false},
         {"1", 12, false, false},
     };

@@ -16,7 +16,8 @@ std::string raw(const EmbeddedData& d, EmbeddedText which) {
 
 TEST(EmbeddedData, DefaultsAreAllSpaces) {
     EmbeddedData d;
-    EXPECT_TRUE(std::all_of(d.bytes().begin(), d.bytes().end(), [](uint8_t b) { return b == 0x20; }));
+    EXPECT_TRUE(
+        std::all_of(d.bytes().begin(), d.bytes().end(), [](uint8_t b) { return b == 0x20; }));
     EXPECT_FALSE(d.hasPassword());
     EXPECT_EQ(d.text(EmbeddedText::Message4), "");
 }

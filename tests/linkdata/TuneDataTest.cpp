@@ -49,7 +49,8 @@ TEST(TuneData, CompandorTimeReplacesBitsOneToFour) {
         uint32_t value;
         uint8_t after;
     };
-    for (auto c : std::vector<Case>{{0xC3, 9, 0xD3}, {0xC3, 0, 0xC1}, {0x00, 15, 0x1E}, {0xFF, 0, 0xE1}}) {
+    for (auto c :
+         std::vector<Case>{{0xC3, 9, 0xD3}, {0xC3, 0, 0xC1}, {0x00, 15, 0x1E}, {0xFF, 0, 0xE1}}) {
         TuneData tune;
         tune.record()[171] = c.before;
         tune.set(baseband::CompandorTime, c.value);
@@ -81,12 +82,14 @@ TEST(TuneData, EverySettingKeepsAllOtherBits) {
     for (const auto& s : kBaseBandSettings) {
         for (uint32_t value : {0u, (1u << s.field.width) - 1u}) {
             TuneData tune;
-            for (size_t i = 0; i < TuneData::kSize; ++i) tune.record()[i] = static_cast<uint8_t>(i * 37 + 11);
+            for (size_t i = 0; i < TuneData::kSize; ++i)
+                tune.record()[i] = static_cast<uint8_t>(i * 37 + 11);
             std::vector<uint8_t> before(tune.bytes().begin(), tune.bytes().end());
             tune.set(s.field, value);
             EXPECT_EQ(tune.get(s.field), value) << s.field.name;
             for (unsigned bit = 0; bit < TuneData::kSize * 8; ++bit) {
-                if (bit >= s.field.firstBit() && bit < s.field.endBit()) continue;
+                if (bit >= s.field.firstBit() && bit < s.field.endBit())
+                    continue;
                 bool was = (before[bit / 8] >> (bit % 8)) & 1;
                 bool now = (tune.record()[bit / 8] >> (bit % 8)) & 1;
                 ASSERT_EQ(was, now) << s.field.name << " changed bit " << bit;
@@ -129,7 +132,8 @@ TEST(TuneData, PointOutsideTheSlotTableIsNeverStored) {
     EXPECT_FALSE(tune.setPointValue(0x850B, 0x99));
     EXPECT_EQ(tune.pointValue(0x850B), std::nullopt);
     tune.setPointValue(0x8022, 0x2E);
-    EXPECT_TRUE(std::equal(tune.bytes().begin(), tune.bytes().end(), TuneData::defaultBytes().begin()));
+    EXPECT_TRUE(
+        std::equal(tune.bytes().begin(), tune.bytes().end(), TuneData::defaultBytes().begin()));
 }
 
 TEST(TuneData, DefaultValuesAreEntriesOfTheirLists) {

@@ -14,7 +14,8 @@ inline std::vector<uint8_t> hexBytes(const std::string& text) {
     std::vector<uint8_t> out;
     std::istringstream in(text);
     std::string item;
-    while (in >> item) out.push_back(static_cast<uint8_t>(std::stoul(item, nullptr, 16)));
+    while (in >> item)
+        out.push_back(static_cast<uint8_t>(std::stoul(item, nullptr, 16)));
     return out;
 }
 

@@ -21,7 +21,8 @@ protected:
         InvalidEntryLog::instance().setSuppression([](int) { return false; });
         InvalidEntryLog::instance().clear();
         // Channels 1, 3 and 4 in use, channel 2 empty; one DTMF system.
-        for (int i = 0; i < 4; ++i) book.channels().create();
+        for (int i = 0; i < 4; ++i)
+            book.channels().create();
         book.channels()[1].setValid(false);
         systems.create();
         emergency.attachDtmfSystems(&systems);
@@ -32,7 +33,8 @@ protected:
     }
     std::vector<std::string> revertTexts() const {
         std::vector<std::string> texts;
-        for (const auto& c : emergency.revertChoices()) texts.push_back(c.text);
+        for (const auto& c : emergency.revertChoices())
+            texts.push_back(c.text);
         return texts;
     }
 
@@ -117,13 +119,10 @@ TEST_F(Emergency, IdShownPerIdType) {
         const char* shown;
     };
     const Case cases[] = {
-        {"E2 00 01 02 03 FF FF FF FF 04", "0123"},
-        {"E2 01 0F 00 00 00 FF FF FF 02", "1#"},
+        {"E2 00 01 02 03 FF FF FF FF 04", "0123"}, {"E2 01 0F 00 00 00 FF FF FF 02", "1#"},
         {"E2 0E 0A FF FF FF FF FF FF 03", "*A#"},  // bytes are shown without a leading 0
-        {"E3 0F F0 00 00 FF FF FF FF 04", "D00E"},
-        {"E3 00 00 00 00 FF FF FF FF 04", "0001"},
-        {"E3 FF FF 00 00 FF FF FF FF 04", "DEEE"},
-        {"E4 F7 34 12 00 FF FF FF FF 06", "071234"},
+        {"E3 0F F0 00 00 FF FF FF FF 04", "D00E"}, {"E3 00 00 00 00 FF FF FF FF 04", "0001"},
+        {"E3 FF FF 00 00 FF FF FF FF 04", "DEEE"}, {"E4 F7 34 12 00 FF FF FF FF 06", "071234"},
         {"E0 01 02 03 04 FF FF FF FF 04", ""},
     };
     for (const auto& c : cases) {
@@ -172,7 +171,8 @@ TEST_F(Emergency, StoringTheIdDependsOnTheIdTypeText) {
 TEST_F(Emergency, ChoicesFollowSignallingTypeAndIdType) {
     auto labels = [](const std::vector<ListItem>& items) {
         std::vector<std::string> out;
-        for (const auto& i : items) out.push_back(i.label);
+        for (const auto& i : items)
+            out.push_back(i.label);
         return out;
     };
     EXPECT_EQ(labels(EmergencyData::idTypeChoices(0)),

@@ -60,9 +60,11 @@ TEST(RadioWide, EveryDefaultIsAnEntryOfItsList) {
         home.openSettings(languageIndex);
         for (const char* type : {"MQ-370", "MQ-470", "MQ-490"}) {
             identity().radioType = type;
-            auto check = [&](std::span<const uint8_t> record, std::span<const ControlField> controls) {
+            auto check = [&](std::span<const uint8_t> record,
+                             std::span<const ControlField> controls) {
                 for (const auto& c : controls) {
-                    if (c.kind == ControlKind::Check) continue;
+                    if (c.kind == ControlKind::Check)
+                        continue;
                     EXPECT_FALSE(displayText(record, c).empty())
                         << type << " language " << languageIndex << " control " << c.control;
                 }
@@ -110,7 +112,8 @@ TEST(RadioWide, ChoicesThatDependOnTheRadioType) {
     test::TempHome home;
     auto codes = [](const std::vector<ListItem>& items) {
         std::vector<int> out;
-        for (const auto& i : items) out.push_back(i.code);
+        for (const auto& i : items)
+            out.push_back(i.code);
         return out;
     };
     identity().radioType = "MQ-370";

@@ -24,14 +24,16 @@ public:
     }
     Answer ask(int messageId, const std::string& text, PromptIcon, bool) override {
         shown.push_back({messageId, text, true});
-        if (answers.empty()) return Answer::Yes;
+        if (answers.empty())
+            return Answer::Yes;
         auto a = answers.front();
         answers.pop_front();
         return a;
     }
     std::vector<int> ids() const {
         std::vector<int> out;
-        for (const auto& s : shown) out.push_back(s.messageId);
+        for (const auto& s : shown)
+            out.push_back(s.messageId);
         return out;
     }
 };

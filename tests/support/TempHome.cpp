@@ -9,12 +9,15 @@
 
 namespace mq::test {
 
-std::filesystem::path buildHome() { return MQ_BUILD_HOME_DIR; }
+std::filesystem::path buildHome() {
+    return MQ_BUILD_HOME_DIR;
+}
 
 TempHome::TempHome(bool copyData) {
     auto base = std::filesystem::temp_directory_path() / "mqcps-test-XXXXXX";
     std::string tmpl = base.string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
+    if (!::mkdtemp(tmpl.data()))
+        std::abort();
     path_ = tmpl;
     if (copyData)
         std::filesystem::copy(buildHome(), path_, std::filesystem::copy_options::recursive);

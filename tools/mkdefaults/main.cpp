@@ -16,7 +16,8 @@
 int main(int argc, char** argv) {
     std::optional<std::string> home;
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--home") home = argv[i + 1];
+        if (std::string(argv[i]) == "--home")
+            home = argv[i + 1];
     auto& settings = mq::Settings::instance();
     settings.open(mq::resolveProgramDir(home));
     settings.selectLanguage(0, false);

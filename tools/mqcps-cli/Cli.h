@@ -13,9 +13,9 @@ namespace mq::cli {
 
 // Exit statuses shared by every command.
 inline constexpr int kOk = 0;
-inline constexpr int kRefused = 1;   // a check or validation said no, or nothing was found
+inline constexpr int kRefused = 1;  // a check or validation said no, or nothing was found
 inline constexpr int kUsage = 2;
-inline constexpr int kFailure = 3;   // a file or the radio failed
+inline constexpr int kFailure = 3;  // a file or the radio failed
 
 struct Context {
     std::vector<std::string> args;  // the command's own arguments
@@ -63,7 +63,8 @@ std::string messageText(int messageId);
 // command's options. Remembers the last message so commands can pick their exit status.
 class CliPrompt : public UserPrompt {
 public:
-    explicit CliPrompt(std::ostream& err, Answer answer = Answer::Yes) : err_(err), answer_(answer) {}
+    explicit CliPrompt(std::ostream& err, Answer answer = Answer::Yes)
+        : err_(err), answer_(answer) {}
     void inform(int messageId, const std::string& text, PromptIcon icon) override;
     Answer ask(int messageId, const std::string& text, PromptIcon icon, bool withCancel) override;
     int lastMessage() const { return lastMessage_; }

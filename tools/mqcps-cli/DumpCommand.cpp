@@ -28,7 +28,9 @@ std::string fieldLabel(int textId, std::string_view fieldName) {
     return label(textId, labelFromKey(std::string(fieldName)));
 }
 
-std::string yesNo(bool on) { return on ? "on" : "off"; }
+std::string yesNo(bool on) {
+    return on ? "on" : "off";
+}
 
 std::string mhz(uint32_t bcd) {
     auto t = BcdFrequency::text(bcd);
@@ -38,7 +40,8 @@ std::string mhz(uint32_t bcd) {
 // "CTCSS 67.0", "DCS 023 ..." or the list text of "no tone".
 std::string toneText(ToneCode tone, const std::string& typeText, const std::string& ctcss,
                      const std::string& dcs) {
-    if (tone.type() == 0) return typeText.empty() ? "-" : typeText;
+    if (tone.type() == 0)
+        return typeText.empty() ? "-" : typeText;
     return typeText + " " + (tone.isDcs() ? dcs : ctcss);
 }
 
@@ -47,7 +50,8 @@ ReportGroup controlGroup(const char* key, int titleId, const char* title,
                          std::span<const uint8_t> record, std::span<const ControlField> controls) {
     ReportGroup g{key, label(titleId, title), Layout::Record, {}, {}};
     for (const auto& c : controls)
-        g.add(std::string(c.field.name), fieldLabel(c.labelId(), c.field.name), displayText(record, c));
+        g.add(std::string(c.field.name), fieldLabel(c.labelId(), c.field.name),
+              displayText(record, c));
     return g;
 }
 
@@ -67,8 +71,11 @@ ReportGroup identityGroup() {
 }
 
 ReportGroup radioInfoGroup(RadioImage& img) {
-    ReportGroup g{"radioInformation", label(TextId::RadioInfoTitle, "Radio Information"),
-                  Layout::Record, {}, {}};
+    ReportGroup g{"radioInformation",
+                  label(TextId::RadioInfoTitle, "Radio Information"),
+                  Layout::Record,
+                  {},
+                  {}};
     auto texts = img.radioInfo().displayTexts();
     const std::tuple<const char*, int, const char*> names[] = {
         {"modelName", TextId::RadioInfoModelLabel, "Model Name"},
@@ -93,8 +100,10 @@ ReportGroup channelGroup(RadioImage& img) {
         row.add("inUse", "In use", c.isValid() ? "yes" : "no");
         row.add("rxFrequency", "RX MHz", mhz(f.rxFrequency));
         row.add("txFrequency", "TX MHz", mhz(f.txFrequency));
-        row.add("rxTone", "RX tone", toneText(c.rxTone(), f.rxTypeText, f.rxCtcssText, f.rxDcsText));
-        row.add("txTone", "TX tone", toneText(c.txTone(), f.txTypeText, f.txCtcssText, f.txDcsText));
+        row.add("rxTone", "RX tone",
+                toneText(c.rxTone(), f.rxTypeText, f.rxCtcssText, f.rxDcsText));
+        row.add("txTone", "TX tone",
+                toneText(c.txTone(), f.txTypeText, f.txCtcssText, f.txDcsText));
         row.add("spacing", "Spacing", f.spacingText);
         row.add("power", "Power", f.powerText);
         auto* p = book.personalities().findById(c.personalityId());
@@ -112,7 +121,8 @@ template <class Choices>
 void addChoices(ReportGroup& row, std::span<const uint8_t> record, const Choices& choices) {
     for (const auto& choice : choices) {
         std::string name(choice.field->name);
-        auto text = language().listLabel(choice.listId, static_cast<int>(getField(record, *choice.field)));
+        auto text =
+            language().listLabel(choice.listId, static_cast<int>(getField(record, *choice.field)));
         row.add(name, fieldLabel(choice.listId - 1, name), text.empty() ? "-" : text);
     }
 }
@@ -143,9 +153,11 @@ ReportGroup scanListGroup(RadioImage& img) {
         row.add("number", "No.", std::to_string(i + 1));
         addChoices(row, s.bytes(), ScanListRecord::kChoices);
         for (const auto& check : ScanListRecord::kChecks) {
-            if (!check.controlId) continue;
+            if (!check.controlId)
+                continue;
             std::string name(check.field->name);
-            row.add(name, fieldLabel(check.controlId, name), yesNo(getField(s.bytes(), *check.field)));
+            row.add(name, fieldLabel(check.controlId, name),
+                    yesNo(getField(s.bytes(), *check.field)));
         }
         row.add("priority1Channel", label(TextId::Priority1ChannelLabel, "Priority channel 1"),
                 channelNumber(s.priority1Id()));
@@ -155,7 +167,8 @@ ReportGroup scanListGroup(RadioImage& img) {
                 channelNumber(s.designatedId()));
         std::string members;
         for (int id : s.memberIds()) {
-            if (!id) continue;
+            if (!id)
+                continue;
             members += (members.empty() ? "" : " ") + channelNumber(id);
         }
         row.add("members", "Members", members.empty() ? "-" : members);
@@ -173,9 +186,11 @@ ReportGroup dtmfGroup(RadioImage& img) {
         row.add("number", "No.", std::to_string(i + 1));
         row.add("id", "ID", d.idText());
         for (const auto& c : DTMFSystemData::kBasicControls)
-            row.add(std::string(c.field.name), fieldLabel(c.labelId(), c.field.name), displayText(d.bytes(), c));
+            row.add(std::string(c.field.name), fieldLabel(c.labelId(), c.field.name),
+                    displayText(d.bytes(), c));
         for (const auto& c : DTMFSystemData::kAdvancedControls)
-            row.add(std::string(c.field.name), fieldLabel(c.labelId(), c.field.name), displayText(d.bytes(), c));
+            row.add(std::string(c.field.name), fieldLabel(c.labelId(), c.field.name),
+                    displayText(d.bytes(), c));
         g.rows.push_back(std::move(row));
     }
     return g;
@@ -205,27 +220,34 @@ std::vector<ReportGroup> buildReport(RadioImage& img) {
     r.push_back(personalityGroup(img));
     r.push_back(scanListGroup(img));
     r.push_back(dtmfGroup(img));
-    r.push_back(controlGroup("emergency", 0, "Emergency", img.emergency().bytes(), EmergencyData::kControls));
-    r.push_back(controlGroup("keys", 0, "Keys", img.buttonKeys().bytes(), ButtonKeyData::kControls));
+    r.push_back(controlGroup("emergency", 0, "Emergency", img.emergency().bytes(),
+                             EmergencyData::kControls));
+    r.push_back(
+        controlGroup("keys", 0, "Keys", img.buttonKeys().bytes(), ButtonKeyData::kControls));
     r.push_back(controlGroup("vox", 0, "VOX", img.vox().bytes(), VoxData::kControls));
     r.push_back(controlGroup("volume", 0, "Volume", img.volume().bytes(), VolumeData::kControls));
-    r.push_back(controlGroup("microphone", 0, "Microphone", img.microphone().bytes(), MicrophoneData::kControls));
-    r.push_back(controlGroup("miscellaneous", TextId::MiscTitle, "Miscellaneous", img.misc().bytes(),
-                             MiscData::kControls));
+    r.push_back(controlGroup("microphone", 0, "Microphone", img.microphone().bytes(),
+                             MicrophoneData::kControls));
+    r.push_back(controlGroup("miscellaneous", TextId::MiscTitle, "Miscellaneous",
+                             img.misc().bytes(), MiscData::kControls));
     r.push_back(controlGroup("modes", 0, "Modes", img.modes().bytes(), ModeData::kControls));
-    r.push_back(testFrequencyGroup(img, "testChannels", "Test channels", TestFreqData::kChannelCount,
-                                   TestFreqData::kChannelRxText, TestFreqData::kChannelTxText));
-    r.push_back(testFrequencyGroup(img, "alignmentPoints", "Alignment points", TestFreqData::kPointCount,
-                                   TestFreqData::kPointRxText, TestFreqData::kPointTxText));
+    r.push_back(testFrequencyGroup(img, "testChannels", "Test channels",
+                                   TestFreqData::kChannelCount, TestFreqData::kChannelRxText,
+                                   TestFreqData::kChannelTxText));
+    r.push_back(testFrequencyGroup(img, "alignmentPoints", "Alignment points",
+                                   TestFreqData::kPointCount, TestFreqData::kPointRxText,
+                                   TestFreqData::kPointTxText));
     return r;
 }
 
 int runDump(Context& ctx) {
     auto args = ctx.args;
     bool json = takeFlag(args, "--json");
-    if (args.size() != 1) return usageError(ctx, "dump");
+    if (args.size() != 1)
+        return usageError(ctx, "dump");
     OpenDocument session(ctx);
-    if (int status = session.open(args[0])) return status;
+    if (int status = session.open(args[0]))
+        return status;
     auto report = buildReport(RadioImage::instance());
     if (json) {
         printJson(ctx.out, report);
@@ -235,8 +257,8 @@ int runDump(Context& ctx) {
     return kOk;
 }
 
-Registrar reg({"dump", "FILE [--json]", "show the whole decoded codeplug (--json: as one JSON document)",
-               runDump});
+Registrar reg({"dump", "FILE [--json]",
+               "show the whole decoded codeplug (--json: as one JSON document)", runDump});
 
 }  // namespace
 }  // namespace mq::cli

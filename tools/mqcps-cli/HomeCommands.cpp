@@ -10,7 +10,8 @@ namespace mq::cli {
 namespace {
 
 int runInitHome(Context& ctx) {
-    if (ctx.args.size() != 1) return usageError(ctx, "init-home");
+    if (ctx.args.size() != 1)
+        return usageError(ctx, "init-home");
     namespace fs = std::filesystem;
     fs::path target = ctx.args[0];
     std::error_code ec;
@@ -19,13 +20,14 @@ int runInitHome(Context& ctx) {
         ctx.err << "mqcps-cli: cannot create " << target.string() << ": " << ec.message() << "\n";
         return kFailure;
     }
-    auto inside = fs::weakly_canonical(target, ec).lexically_relative(fs::weakly_canonical(ctx.home, ec));
+    auto inside =
+        fs::weakly_canonical(target, ec).lexically_relative(fs::weakly_canonical(ctx.home, ec));
     if (!inside.empty() && *inside.begin() != "..") {
         ctx.err << "mqcps-cli: " << target.string() << " lies inside the program directory\n";
         return kUsage;
     }
-    fs::copy(ctx.home, target,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    fs::copy(ctx.home, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+             ec);
     if (ec) {
         ctx.err << "mqcps-cli: cannot copy " << ctx.home.string() << ": " << ec.message() << "\n";
         return kFailure;

@@ -27,8 +27,10 @@ std::string pad(const std::string& s, size_t to) {
 
 void printRecord(std::ostream& out, const ReportGroup& g, const std::string& indent = "  ") {
     size_t labelWidth = 0;
-    for (const auto& v : g.values) labelWidth = std::max(labelWidth, width(v.label));
-    for (const auto& v : g.values) out << indent << pad(v.label, labelWidth) << "  " << v.text << "\n";
+    for (const auto& v : g.values)
+        labelWidth = std::max(labelWidth, width(v.label));
+    for (const auto& v : g.values)
+        out << indent << pad(v.label, labelWidth) << "  " << v.text << "\n";
 }
 
 void printRecords(std::ostream& out, const ReportGroup& g) {
@@ -39,17 +41,21 @@ void printRecords(std::ostream& out, const ReportGroup& g) {
 }
 
 void printTable(std::ostream& out, const ReportGroup& g) {
-    if (g.rows.empty()) return;
+    if (g.rows.empty())
+        return;
     const auto& columns = g.rows.front().values;
     std::vector<size_t> widths;
-    for (const auto& c : columns) widths.push_back(width(c.label));
+    for (const auto& c : columns)
+        widths.push_back(width(c.label));
     for (const auto& row : g.rows)
         for (size_t i = 0; i < row.values.size() && i < widths.size(); ++i)
             widths[i] = std::max(widths[i], width(row.values[i].text));
     auto line = [&](auto text) {
         std::string s = " ";
-        for (size_t i = 0; i < widths.size(); ++i) s += " " + pad(text(i), widths[i]);
-        while (!s.empty() && s.back() == ' ') s.pop_back();
+        for (size_t i = 0; i < widths.size(); ++i)
+            s += " " + pad(text(i), widths[i]);
+        while (!s.empty() && s.back() == ' ')
+            s.pop_back();
         out << s << "\n";
     };
     line([&](size_t i) { return columns[i].label; });
@@ -61,11 +67,21 @@ std::string jsonString(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -79,11 +95,12 @@ std::string jsonString(const std::string& s) {
     return out + "\"";
 }
 
-void jsonObject(std::ostream& out, const std::vector<ReportValue>& values, const std::string& indent) {
+void jsonObject(std::ostream& out, const std::vector<ReportValue>& values,
+                const std::string& indent) {
     out << "{";
     for (size_t i = 0; i < values.size(); ++i)
-        out << (i ? "," : "") << "\n" << indent << "  " << jsonString(values[i].key) << ": "
-            << jsonString(values[i].text);
+        out << (i ? "," : "") << "\n"
+            << indent << "  " << jsonString(values[i].key) << ": " << jsonString(values[i].text);
     out << "\n" << indent << "}";
 }
 
@@ -105,13 +122,20 @@ std::string labelFromKey(const std::string& key) {
 void printText(std::ostream& out, const std::vector<ReportGroup>& report) {
     bool first = true;
     for (const auto& g : report) {
-        if (!first) out << "\n";
+        if (!first)
+            out << "\n";
         first = false;
         out << g.title << "\n";
         switch (g.layout) {
-            case ReportGroup::Layout::Record: printRecord(out, g); break;
-            case ReportGroup::Layout::Table: printTable(out, g); break;
-            case ReportGroup::Layout::Records: printRecords(out, g); break;
+            case ReportGroup::Layout::Record:
+                printRecord(out, g);
+                break;
+            case ReportGroup::Layout::Table:
+                printTable(out, g);
+                break;
+            case ReportGroup::Layout::Records:
+                printRecords(out, g);
+                break;
         }
     }
 }

@@ -18,7 +18,8 @@ Registry& Registry::instance() {
 
 const Command* Registry::find(const std::string& name) const {
     for (const auto& c : commands_)
-        if (c.name == name) return &c;
+        if (c.name == name)
+            return &c;
     return nullptr;
 }
 
@@ -31,7 +32,8 @@ int usageError(Context& ctx, const std::string& name) {
 bool takeOption(std::vector<std::string>& args, const std::string& name, std::string& value,
                 bool& missing) {
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != name) continue;
+        if (args[i] != name)
+            continue;
         if (i + 1 >= args.size()) {
             missing = true;
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
@@ -59,7 +61,9 @@ std::string messageText(int messageId) {
     return text.empty() ? "message " + std::to_string(messageId) : text;
 }
 
-void printMessage(Context& ctx, int messageId) { ctx.err << messageText(messageId) << "\n"; }
+void printMessage(Context& ctx, int messageId) {
+    ctx.err << messageText(messageId) << "\n";
+}
 
 void CliPrompt::inform(int messageId, const std::string& text, PromptIcon) {
     lastMessage_ = messageId;
@@ -68,7 +72,10 @@ void CliPrompt::inform(int messageId, const std::string& text, PromptIcon) {
 
 Answer CliPrompt::ask(int messageId, const std::string& text, PromptIcon, bool) {
     lastMessage_ = messageId;
-    err_ << text << " [" << (answer_ == Answer::Yes ? "yes" : answer_ == Answer::No ? "no" : "cancel")
+    err_ << text << " ["
+         << (answer_ == Answer::Yes  ? "yes"
+             : answer_ == Answer::No ? "no"
+                                     : "cancel")
          << "]\n";
     return answer_;
 }
@@ -79,8 +86,10 @@ int exitStatusForMessage(int messageId) {
         case MessageId::VersionNewer:
         case MessageId::VersionRefused:
         case MessageId::InvalidEntries:
-        case MessageId::RadioTypeRefused: return kRefused;
-        default: return kFailure;
+        case MessageId::RadioTypeRefused:
+            return kRefused;
+        default:
+            return kFailure;
     }
 }
 
@@ -109,7 +118,8 @@ int main(int argc, char** argv) {
     // Common options may stand before or after the command name.
     std::string value;
     bool missing = false;
-    if (takeOption(args, "--home", value, missing)) home = value;
+    if (takeOption(args, "--home", value, missing))
+        home = value;
     if (missing) {
         std::cerr << "mqcps-cli: --home needs a folder\n";
         return kUsage;

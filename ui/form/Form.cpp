@@ -6,18 +6,21 @@
 namespace mq::ui {
 
 int Control::selectedCode() const {
-    if (selection < 0 || selection >= static_cast<int>(items.size())) return -1;
+    if (selection < 0 || selection >= static_cast<int>(items.size()))
+        return -1;
     return items[static_cast<size_t>(selection)].code;
 }
 
 int Control::indexOfCode(int code) const {
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i].code == code) return static_cast<int>(i);
+        if (items[i].code == code)
+            return static_cast<int>(i);
     return -1;
 }
 
 CellKind Control::cellKind(int row, int column) const {
-    if (row < 0 || column < 0 || static_cast<size_t>(row) >= cellKinds.size()) return CellKind::Text;
+    if (row < 0 || column < 0 || static_cast<size_t>(row) >= cellKinds.size())
+        return CellKind::Text;
     const auto& r = cellKinds[static_cast<size_t>(row)];
     return static_cast<size_t>(column) < r.size() ? r[static_cast<size_t>(column)] : CellKind::Text;
 }
@@ -43,7 +46,8 @@ LayoutItem row(int labelId, int controlId) {
 }
 LayoutItem row(int labelId, int controlId, std::vector<int> alsoHere) {
     LayoutItem i = row(labelId, controlId);
-    for (int id : alsoHere) i.children.push_back(control(id));
+    for (int id : alsoHere)
+        i.children.push_back(control(id));
     return i;
 }
 LayoutItem control(int controlId) {
@@ -107,21 +111,26 @@ Control& Form::mut(int id) {
     return it->second;
 }
 
-Control& Form::configure(int id) { return mut(id); }
+Control& Form::configure(int id) {
+    return mut(id);
+}
 
 void Form::changed(int id) {
-    if (observer_) observer_(id);
+    if (observer_)
+        observer_(id);
 }
 
 void Form::setTitle(std::string title) {
-    if (title_ == title) return;
+    if (title_ == title)
+        return;
     title_ = std::move(title);
     changed(kTitleChanged);
 }
 
 void Form::setCaption(int id, std::string caption) {
     auto& c = mut(id);
-    if (c.caption == caption) return;
+    if (c.caption == caption)
+        return;
     c.caption = std::move(caption);
     changed(id);
 }
@@ -130,7 +139,8 @@ void Form::setText(int id, std::string text) {
     auto& c = mut(id);
     if (c.maxLength > 0 && static_cast<int>(text.size()) > c.maxLength)
         text.resize(static_cast<size_t>(c.maxLength));
-    if (c.text == text) return;
+    if (c.text == text)
+        return;
     c.text = std::move(text);
     changed(id);
 }
@@ -144,10 +154,13 @@ void Form::setItems(int id, std::vector<ListItem> items) {
 
 void Form::setSelection(int id, int index) {
     auto& c = mut(id);
-    if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
-    if (c.selection == index) return;
+    if (index < -1 || index >= static_cast<int>(c.items.size()))
+        index = -1;
+    if (c.selection == index)
+        return;
     c.selection = index;
-    if (c.typing && index >= 0) c.text = c.items[static_cast<size_t>(index)].label;
+    if (c.typing && index >= 0)
+        c.text = c.items[static_cast<size_t>(index)].label;
     changed(id);
 }
 
@@ -159,28 +172,32 @@ bool Form::selectCode(int id, int code) {
 
 void Form::setChecked(int id, bool checked) {
     auto& c = mut(id);
-    if (c.checked == checked) return;
+    if (c.checked == checked)
+        return;
     c.checked = checked;
     changed(id);
 }
 
 void Form::setEnabled(int id, bool enabled) {
     auto& c = mut(id);
-    if (c.enabled == enabled) return;
+    if (c.enabled == enabled)
+        return;
     c.enabled = enabled;
     changed(id);
 }
 
 void Form::setVisible(int id, bool visible) {
     auto& c = mut(id);
-    if (c.visible == visible) return;
+    if (c.visible == visible)
+        return;
     c.visible = visible;
     changed(id);
 }
 
 void Form::setReadOnly(int id, bool readOnly) {
     auto& c = mut(id);
-    if (c.readOnly == readOnly) return;
+    if (c.readOnly == readOnly)
+        return;
     c.readOnly = readOnly;
     changed(id);
 }
@@ -188,13 +205,15 @@ void Form::setReadOnly(int id, bool readOnly) {
 void Form::setNumeric(int id, std::optional<NumericParams> params) {
     auto& c = mut(id);
     c.numeric = params;
-    if (params) c.allowedChars = kNumericEditChars;
+    if (params)
+        c.allowedChars = kNumericEditChars;
     changed(id);
 }
 
 void Form::setNumericCode(int id, int code) {
     auto& c = mut(id);
-    if (!c.numeric) return;
+    if (!c.numeric)
+        return;
     c.numericCode = code;
     c.text = numericTextForCode(*c.numeric, code);
     changed(id);
@@ -222,23 +241,30 @@ void Form::setColumnItems(int id, std::vector<std::vector<ListItem>> items) {
 
 void Form::setCurrentRow(int id, int row) {
     auto& c = mut(id);
-    if (row < -1 || row >= static_cast<int>(c.cells.size())) row = -1;
-    if (c.currentRow == row) return;
+    if (row < -1 || row >= static_cast<int>(c.cells.size()))
+        row = -1;
+    if (c.currentRow == row)
+        return;
     c.currentRow = row;
     changed(id);
 }
 
-void Form::setRadioGroup(int id, int group) { radioGroups_[id] = group; }
+void Form::setRadioGroup(int id, int group) {
+    radioGroups_[id] = group;
+}
 
 void Form::on(int id, FormEvent event, std::function<void()> handler) {
     handlers_.emplace(std::make_pair(id, event), std::move(handler));
 }
 
-void Form::onAny(Handler handler) { anyHandlers_.push_back(std::move(handler)); }
+void Form::onAny(Handler handler) {
+    anyHandlers_.push_back(std::move(handler));
+}
 
 void Form::fire(int id, FormEvent event) {
     auto* found = find(id);
-    if (!found) return;
+    if (!found)
+        return;
     auto& c = mut(id);
     switch (event) {
         case FormEvent::FocusOut:
@@ -253,14 +279,16 @@ void Form::fire(int id, FormEvent event) {
             }
             break;
         case FormEvent::Clicked:
-            if (!c.enabled) return;
+            if (!c.enabled)
+                return;
             if (c.kind == ControlKind::CheckBox) {
                 c.checked = !c.checked;
                 changed(id);
             } else if (c.kind == ControlKind::RadioButton) {
                 auto group = radioGroups_.find(id);
                 for (auto& [otherId, other] : controls_) {
-                    if (other.kind != ControlKind::RadioButton || otherId == id) continue;
+                    if (other.kind != ControlKind::RadioButton || otherId == id)
+                        continue;
                     auto og = radioGroups_.find(otherId);
                     bool same = (group == radioGroups_.end() && og == radioGroups_.end()) ||
                                 (group != radioGroups_.end() && og != radioGroups_.end() &&
@@ -282,10 +310,13 @@ void Form::fire(int id, FormEvent event) {
     // Copy the handlers first: a handler may add handlers or replace the form's contents.
     std::vector<std::function<void()>> run;
     auto range = handlers_.equal_range({id, event});
-    for (auto it = range.first; it != range.second; ++it) run.push_back(it->second);
-    for (auto& h : run) h();
+    for (auto it = range.first; it != range.second; ++it)
+        run.push_back(it->second);
+    for (auto& h : run)
+        h();
     auto any = anyHandlers_;
-    for (auto& h : any) h(id, event);
+    for (auto& h : any)
+        h(id, event);
 }
 
 void Form::userSetText(int id, std::string text) {
@@ -295,14 +326,17 @@ void Form::userSetText(int id, std::string text) {
     if (!c.allowedChars.empty())
         std::erase_if(text, [&](char ch) { return c.allowedChars.find(ch) == std::string::npos; });
     c.text = std::move(text);
-    if (c.typing) c.selection = -1;
+    if (c.typing)
+        c.selection = -1;
 }
 
 void Form::userSelect(int id, int index) {
     auto& c = mut(id);
-    if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
+    if (index < -1 || index >= static_cast<int>(c.items.size()))
+        index = -1;
     c.selection = index;
-    if (c.typing && index >= 0) c.text = c.items[static_cast<size_t>(index)].label;
+    if (c.typing && index >= 0)
+        c.text = c.items[static_cast<size_t>(index)].label;
     fire(id, FormEvent::SelectionChanged);
 }
 
@@ -313,10 +347,13 @@ void Form::userSpin(int id, int delta) {
 
 void Form::userEditCell(int id, int row, int column, std::string text) {
     auto& c = mut(id);
-    if (row < 0 || column < 0) return;
-    if (static_cast<size_t>(row) >= c.cells.size()) return;
+    if (row < 0 || column < 0)
+        return;
+    if (static_cast<size_t>(row) >= c.cells.size())
+        return;
     auto& r = c.cells[static_cast<size_t>(row)];
-    if (static_cast<size_t>(column) >= r.size()) r.resize(static_cast<size_t>(column) + 1);
+    if (static_cast<size_t>(column) >= r.size())
+        r.resize(static_cast<size_t>(column) + 1);
     r[static_cast<size_t>(column)] = std::move(text);
     c.cellRow = row;
     c.cellColumn = column;
@@ -325,7 +362,8 @@ void Form::userEditCell(int id, int row, int column, std::string text) {
 
 void Form::userClickCell(int id, int row, int column) {
     auto& c = mut(id);
-    if (row < 0 || static_cast<size_t>(row) >= c.cells.size()) row = -1;
+    if (row < 0 || static_cast<size_t>(row) >= c.cells.size())
+        row = -1;
     c.currentRow = row;
     c.cellRow = row;
     c.cellColumn = column;
@@ -335,7 +373,8 @@ void Form::userClickCell(int id, int row, int column) {
 std::vector<int> Form::idsOfKind(ControlKind kind) const {
     std::vector<int> out;
     for (int id : order_)
-        if (controls_.at(id).kind == kind) out.push_back(id);
+        if (controls_.at(id).kind == kind)
+            out.push_back(id);
     return out;
 }
 

@@ -16,17 +16,17 @@
 namespace mq::ui {
 
 enum class ControlKind {
-    Label,        // static text
-    Edit,         // single- or multi-line text
-    ComboBox,     // drop-down list; items carry codes; optionally typed into
-    ListBox,      // list of items with codes
+    Label,     // static text
+    Edit,      // single- or multi-line text
+    ComboBox,  // drop-down list; items carry codes; optionally typed into
+    ListBox,   // list of items with codes
     CheckBox,
     RadioButton,
     PushButton,
-    GroupBox,     // frame with a caption around a part of the layout
-    Spin,         // up/down buttons beside a buddy control
-    Tabs,         // tabbed sheet: one page per item
-    Grid,         // table of text cells
+    GroupBox,  // frame with a caption around a part of the layout
+    Spin,      // up/down buttons beside a buddy control
+    Tabs,      // tabbed sheet: one page per item
+    Grid,      // table of text cells
 };
 
 enum class FormEvent {
@@ -52,30 +52,30 @@ enum class CellKind {
 struct Control {
     int id = 0;
     ControlKind kind = ControlKind::Label;
-    std::string caption;            // labels, buttons, check boxes, group boxes
-    std::string text;               // edits; the typed text of a typing drop-down list
-    std::vector<ListItem> items;    // drop-down lists, list boxes, tab page captions
-    int selection = -1;             // index into items, -1 none
+    std::string caption;          // labels, buttons, check boxes, group boxes
+    std::string text;             // edits; the typed text of a typing drop-down list
+    std::vector<ListItem> items;  // drop-down lists, list boxes, tab page captions
+    int selection = -1;           // index into items, -1 none
     bool enabled = true;
     bool visible = true;
     bool checked = false;
-    bool readOnly = false;          // edits that show but never take input
+    bool readOnly = false;  // edits that show but never take input
     bool multiLine = false;
-    bool typing = false;            // a drop-down list that also accepts typed text
-    std::string allowedChars;       // edits: empty = any character
-    int maxLength = 0;              // edits: 0 = no limit
-    std::optional<NumericParams> numeric;  // numeric edit parameters (applied on focus out)
-    int numericCode = 0;            // the code of a numeric edit's current value
-    int spinDelta = 0;              // last spin: +1 up, -1 down
-    int buddy = 0;                  // spin: the control it steps
-    std::vector<std::string> columns;             // grid headers
-    std::vector<std::vector<std::string>> cells;  // grid rows
-    int cellRow = -1, cellColumn = -1;            // grid: the cell of the last CellEdited
-    std::vector<std::vector<CellKind>> cellKinds; // grid: per row and column; missing = Text
+    bool typing = false;                           // a drop-down list that also accepts typed text
+    std::string allowedChars;                      // edits: empty = any character
+    int maxLength = 0;                             // edits: 0 = no limit
+    std::optional<NumericParams> numeric;          // numeric edit parameters (applied on focus out)
+    int numericCode = 0;                           // the code of a numeric edit's current value
+    int spinDelta = 0;                             // last spin: +1 up, -1 down
+    int buddy = 0;                                 // spin: the control it steps
+    std::vector<std::string> columns;              // grid headers
+    std::vector<std::vector<std::string>> cells;   // grid rows
+    int cellRow = -1, cellColumn = -1;             // grid: the cell of the last CellEdited
+    std::vector<std::vector<CellKind>> cellKinds;  // grid: per row and column; missing = Text
     std::vector<std::vector<ListItem>> columnItems;  // grid: the entries of List cells
-    std::vector<int> columnWidths;                // grid: pixels; missing or 0 = default
-    int headerHeight = 0;                         // grid: pixels; 0 = default
-    int currentRow = -1;                          // grid: the selected row, -1 none
+    std::vector<int> columnWidths;                   // grid: pixels; missing or 0 = default
+    int headerHeight = 0;                            // grid: pixels; 0 = default
+    int currentRow = -1;                             // grid: the selected row, -1 none
 
     CellKind cellKind(int row, int column) const;
 

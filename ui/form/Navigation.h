@@ -58,23 +58,32 @@ std::optional<T*> navigationTarget(RecordList<T>& list, T* current, int command,
     const int at = current ? list.indexOf(current) : -1;
     auto element = [&](int i) { return &list[static_cast<size_t>(i)]; };
     switch (command) {
-        case ChangeKind::First: return count ? element(0) : nullptr;
-        case ChangeKind::Last: return count ? element(count - 1) : nullptr;
-        case ChangeKind::Previous: return at > 0 ? element(at - 1) : current;
+        case ChangeKind::First:
+            return count ? element(0) : nullptr;
+        case ChangeKind::Last:
+            return count ? element(count - 1) : nullptr;
+        case ChangeKind::Previous:
+            return at > 0 ? element(at - 1) : current;
         case ChangeKind::Next:
-            if (at < 0) return nullptr;
+            if (at < 0)
+                return nullptr;
             return at + 1 < count ? element(at + 1) : current;
-        case ChangeKind::Added: return add();
-        case ChangeKind::Deleted: return remove(at);
-        case ChangeKind::GoTo: return number >= 1 && number <= count ? element(number - 1) : nullptr;
-        default: return std::nullopt;
+        case ChangeKind::Added:
+            return add();
+        case ChangeKind::Deleted:
+            return remove(at);
+        case ChangeKind::GoTo:
+            return number >= 1 && number <= count ? element(number - 1) : nullptr;
+        default:
+            return std::nullopt;
     }
 }
 
 // After deleting the element at `at`, the one that takes its place, or the new last.
 template <class T>
 T* elementAfterRemoval(RecordList<T>& list, int at) {
-    if (list.empty()) return nullptr;
+    if (list.empty())
+        return nullptr;
     return &list[std::min(static_cast<size_t>(at), list.size() - 1)];
 }
 

@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -115,9 +115,12 @@ private:
 };
 
 void collectPlaced(const LayoutItem& item, std::set<int>& ids) {
-    if (item.labelId) ids.insert(item.labelId);
-    if (item.controlId) ids.insert(item.controlId);
-    for (const auto& c : item.children) collectPlaced(c, ids);
+    if (item.labelId)
+        ids.insert(item.labelId);
+    if (item.controlId)
+        ids.insert(item.controlId);
+    for (const auto& c : item.children)
+        collectPlaced(c, ids);
 }
 
 }  // namespace
@@ -129,8 +132,10 @@ FormWidget::FormWidget(Form& form, QWidget* parent) : QWidget(parent), form_(for
     collectPlaced(top, placed);
     // Controls the layout does not mention still get a place at the end.
     for (int id : form_.order())
-        if (!placed.count(id)) top.children.push_back(layout::control(id));
-    if (top.kind != LayoutItem::Kind::Column) top = layout::column({top});
+        if (!placed.count(id))
+            top.children.push_back(layout::control(id));
+    if (top.kind != LayoutItem::Kind::Column)
+        top = layout::column({top});
     buildColumn(top.children, root);
     form_.setObserver([this](int id) {
         if (id == kTitleChanged)
@@ -143,7 +148,8 @@ FormWidget::FormWidget(Form& form, QWidget* parent) : QWidget(parent), form_(for
 
 FormWidget::~FormWidget() {
     form_.setObserver({});
-    for (auto& [w, id] : ids_) const_cast<QWidget*>(w)->removeEventFilter(this);
+    for (auto& [w, id] : ids_)
+        const_cast<QWidget*>(w)->removeEventFilter(this);
 }
 
 QWidget* FormWidget::widgetFor(int id) const {
@@ -154,8 +160,10 @@ QWidget* FormWidget::widgetFor(int id) const {
 int FormWidget::idOf(const QWidget* w) const {
     for (; w; w = w->parentWidget()) {
         auto it = ids_.find(w);
-        if (it != ids_.end()) return it->second;
-        if (w == this) break;
+        if (it != ids_.end())
+            return it->second;
+        if (w == this)
+            break;
     }
     return 0;
 }
@@ -181,14 +189,14 @@ QWidget* FormWidget::create(const Control& c) {
             if (c.multiLine) {
                 auto* e = new QPlainTextEdit(this);
                 connect(e, &QPlainTextEdit::textChanged, this, [this, e, id] {
-                    if (!syncing_) form_.userSetText(id, us(e->toPlainText()));
+                    if (!syncing_)
+                        form_.userSetText(id, us(e->toPlainText()));
                 });
                 w = e;
             } else {
                 auto* e = new QLineEdit(this);
-                connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
-                    form_.userSetText(id, us(t));
-                });
+                connect(e, &QLineEdit::textEdited, this,
+                        [this, id](const QString& t) { form_.userSetText(id, us(t)); });
                 w = e;
             }
             break;
@@ -197,11 +205,13 @@ QWidget* FormWidget::create(const Control& c) {
             cb->setEditable(c.typing);
             cb->setInsertPolicy(QComboBox::NoInsert);
             connect(cb, &QComboBox::activated, this, [this, id](int index) {
-                if (!syncing_) form_.userSelect(id, index);
+                if (!syncing_)
+                    form_.userSelect(id, index);
             });
             if (c.typing)
                 connect(cb, &QComboBox::editTextChanged, this, [this, id](const QString& t) {
-                    if (!syncing_) form_.userSetText(id, us(t));
+                    if (!syncing_)
+                        form_.userSetText(id, us(t));
                 });
             w = cb;
             break;
@@ -209,7 +219,8 @@ QWidget* FormWidget::create(const Control& c) {
         case ControlKind::ListBox: {
             auto* lb = new QListWidget(this);
             connect(lb, &QListWidget::currentRowChanged, this, [this, id](int row) {
-                if (!syncing_) form_.userSelect(id, row);
+                if (!syncing_)
+                    form_.userSelect(id, row);
             });
             w = lb;
             break;
@@ -239,7 +250,8 @@ QWidget* FormWidget::create(const Control& c) {
         case ControlKind::PushButton: {
             auto* b = new QPushButton(this);
             b->setAutoDefault(false);
-            connect(b, &QPushButton::clicked, this, [this, id] { form_.fire(id, FormEvent::Clicked); });
+            connect(b, &QPushButton::clicked, this,
+                    [this, id] { form_.fire(id, FormEvent::Clicked); });
             w = b;
             break;
         }
@@ -252,7 +264,8 @@ QWidget* FormWidget::create(const Control& c) {
         case ControlKind::Tabs: {
             auto* t = new QTabWidget(this);
             connect(t, &QTabWidget::currentChanged, this, [this, id](int index) {
-                if (!syncing_) form_.userSelect(id, index);
+                if (!syncing_)
+                    form_.userSelect(id, index);
             });
             w = t;
             break;
@@ -261,17 +274,21 @@ QWidget* FormWidget::create(const Control& c) {
             auto* g = new QTableWidget(this);
             g->horizontalHeader()->setStretchLastSection(true);
             g->setItemDelegate(new GridDelegate(form_, id, g));
-            g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                               QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+            g->setEditTriggers(
+                QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
             connect(g, &QTableWidget::itemChanged, this, [this, id](QTableWidgetItem* item) {
-                if (!syncing_) form_.userEditCell(id, item->row(), item->column(), us(item->text()));
+                if (!syncing_)
+                    form_.userEditCell(id, item->row(), item->column(), us(item->text()));
             });
             connect(g, &QTableWidget::currentCellChanged, this,
                     [this, id](int row, int column, int previousRow, int) {
-                        if (!syncing_ && row != previousRow) form_.userClickCell(id, row, column);
+                        if (!syncing_ && row != previousRow)
+                            form_.userClickCell(id, row, column);
                     });
             connect(g, &QTableWidget::cellClicked, this, [this, id](int row, int column) {
-                if (!syncing_ && row != form_[id].currentRow) form_.userClickCell(id, row, column);
+                if (!syncing_ && row != form_[id].currentRow)
+                    form_.userClickCell(id, row, column);
             });
             w = g;
             break;
@@ -331,10 +348,12 @@ void FormWidget::build(const LayoutItem& item, QBoxLayout* into) {
             buildColumn({item}, into);
             break;
         case LayoutItem::Kind::Control:
-            if (form_.has(item.controlId)) into->addWidget(create(form_[item.controlId]));
+            if (form_.has(item.controlId))
+                into->addWidget(create(form_[item.controlId]));
             break;
         case LayoutItem::Kind::Group: {
-            if (!form_.has(item.controlId)) break;
+            if (!form_.has(item.controlId))
+                break;
             auto* box = create(form_[item.controlId]);
             auto* v = new QVBoxLayout(box);
             buildColumn(item.children, v);
@@ -355,7 +374,8 @@ void FormWidget::build(const LayoutItem& item, QBoxLayout* into) {
             break;
         }
         case LayoutItem::Kind::Tabs: {
-            if (!form_.has(item.controlId)) break;
+            if (!form_.has(item.controlId))
+                break;
             auto* tabs = static_cast<QTabWidget*>(create(form_[item.controlId]));
             for (const auto& page : item.children) {
                 auto* p = new QWidget(tabs);
@@ -376,13 +396,15 @@ void FormWidget::build(const LayoutItem& item, QBoxLayout* into) {
 }
 
 void FormWidget::syncAll() {
-    for (auto& [id, w] : widgets_) sync(id);
+    for (auto& [id, w] : widgets_)
+        sync(id);
 }
 
 void FormWidget::sync(int id) {
     QWidget* w = widgetFor(id);
     const Control* c = form_.find(id);
-    if (!w || !c) return;
+    if (!w || !c)
+        return;
     syncing_ = true;
     QSignalBlocker block(w);
     w->setEnabled(c->enabled);
@@ -393,7 +415,8 @@ void FormWidget::sync(int id) {
             break;
         case ControlKind::Edit:
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                if (e->text() != qs(c->text)) e->setText(qs(c->text));
+                if (e->text() != qs(c->text))
+                    e->setText(qs(c->text));
                 e->setReadOnly(c->readOnly);
                 e->setMaxLength(c->maxLength > 0 ? c->maxLength : 32767);
                 if (!c->allowedChars.empty() && !e->validator()) {
@@ -402,7 +425,8 @@ void FormWidget::sync(int id) {
                         QRegularExpression(QString("[%1]*").arg(chars)), e));
                 }
             } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-                if (p->toPlainText() != qs(c->text)) p->setPlainText(qs(c->text));
+                if (p->toPlainText() != qs(c->text))
+                    p->setPlainText(qs(c->text));
                 p->setReadOnly(c->readOnly);
             }
             break;
@@ -414,10 +438,12 @@ void FormWidget::sync(int id) {
                        cb->itemData(i).toInt() == c->items[static_cast<size_t>(i)].code;
             if (!same) {
                 cb->clear();
-                for (const auto& item : c->items) cb->addItem(qs(item.label), item.code);
+                for (const auto& item : c->items)
+                    cb->addItem(qs(item.label), item.code);
             }
             cb->setCurrentIndex(c->selection);
-            if (c->typing && cb->currentText() != qs(c->text)) cb->setEditText(qs(c->text));
+            if (c->typing && cb->currentText() != qs(c->text))
+                cb->setEditText(qs(c->text));
             break;
         }
         case ControlKind::ListBox: {
@@ -440,7 +466,8 @@ void FormWidget::sync(int id) {
         case ControlKind::PushButton: {
             auto* b = static_cast<QAbstractButton*>(w);
             b->setText(qs(c->caption));
-            if (c->kind != ControlKind::PushButton) b->setChecked(c->checked);
+            if (c->kind != ControlKind::PushButton)
+                b->setChecked(c->checked);
             break;
         }
         case ControlKind::GroupBox:
@@ -452,32 +479,38 @@ void FormWidget::sync(int id) {
             auto* t = static_cast<QTabWidget*>(w);
             for (int i = 0; i < t->count() && i < static_cast<int>(c->items.size()); ++i)
                 t->setTabText(i, qs(c->items[static_cast<size_t>(i)].label));
-            if (c->selection >= 0 && c->selection < t->count()) t->setCurrentIndex(c->selection);
+            if (c->selection >= 0 && c->selection < t->count())
+                t->setCurrentIndex(c->selection);
             break;
         }
         case ControlKind::Grid: {
             auto* g = static_cast<QTableWidget*>(w);
             g->setColumnCount(static_cast<int>(c->columns.size()));
             QStringList headers;
-            for (const auto& h : c->columns) headers << qs(h);
+            for (const auto& h : c->columns)
+                headers << qs(h);
             g->setHorizontalHeaderLabels(headers);
             // Widths are set when the headers or widths change, not on every refresh, so that
             // a column the user widened stays as wide.
             QString widthKey = headers.join('\n');
-            for (int width : c->columnWidths) widthKey += ';' + QString::number(width);
+            for (int width : c->columnWidths)
+                widthKey += ';' + QString::number(width);
             if (g->property("mqWidths").toString() != widthKey) {
                 g->setProperty("mqWidths", widthKey);
                 for (size_t col = 0; col < c->columnWidths.size() && col < c->columns.size();
                      ++col) {
-                    if (c->columnWidths[col] <= 0) continue;
+                    if (c->columnWidths[col] <= 0)
+                        continue;
                     // Never narrower than the header text, so that no heading is clipped.
                     int header = g->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                     qs(c->columns[col])) + 14;
+                                     qs(c->columns[col])) +
+                                 14;
                     g->setColumnWidth(static_cast<int>(col),
                                       std::max(c->columnWidths[col], header));
                 }
             }
-            if (c->headerHeight > 0) g->horizontalHeader()->setFixedHeight(c->headerHeight);
+            if (c->headerHeight > 0)
+                g->horizontalHeader()->setFixedHeight(c->headerHeight);
             g->verticalHeader()->setVisible(c->cellKinds.empty());
             if (!c->cellKinds.empty()) {
                 // A grid of records: one record per row, selected as a whole, rows compact.
@@ -498,19 +531,25 @@ void FormWidget::sync(int id) {
                     } else if (item->text() != text) {
                         item->setText(text);
                     }
-                    if (c->cellKinds.empty()) continue;
+                    if (c->cellKinds.empty())
+                        continue;
                     // Disabled cells and row headings take the dialog face, the others the
                     // window background.
                     auto kind = c->cellKind(static_cast<int>(r), static_cast<int>(col));
                     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                    if (kind != CellKind::Fixed && kind != CellKind::Disabled) flags |= Qt::ItemIsEditable;
-                    if (item->flags() != flags) item->setFlags(flags);
+                    if (kind != CellKind::Fixed && kind != CellKind::Disabled)
+                        flags |= Qt::ItemIsEditable;
+                    if (item->flags() != flags)
+                        item->setFlags(flags);
                     bool face = kind == CellKind::Fixed || kind == CellKind::Disabled;
-                    item->setBackground(face ? pal.brush(QPalette::Button) : pal.brush(QPalette::Base));
-                    item->setForeground(kind == CellKind::Disabled ? pal.brush(QPalette::Disabled, QPalette::Text)
-                                                                   : pal.brush(QPalette::Text));
-                    item->setTextAlignment(kind == CellKind::Fixed ? Qt::AlignCenter
-                                                                   : Qt::AlignVCenter | Qt::AlignLeft);
+                    item->setBackground(face ? pal.brush(QPalette::Button)
+                                             : pal.brush(QPalette::Base));
+                    item->setForeground(kind == CellKind::Disabled
+                                            ? pal.brush(QPalette::Disabled, QPalette::Text)
+                                            : pal.brush(QPalette::Text));
+                    item->setTextAlignment(kind == CellKind::Fixed
+                                               ? Qt::AlignCenter
+                                               : Qt::AlignVCenter | Qt::AlignLeft);
                 }
             if (c->currentRow >= 0 && c->currentRow < g->rowCount()) {
                 if (g->currentRow() != c->currentRow)
@@ -527,7 +566,8 @@ void FormWidget::sync(int id) {
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     auto it = w ? ids_.find(w) : ids_.end();
-    if (it == ids_.end()) return QWidget::eventFilter(watched, event);
+    if (it == ids_.end())
+        return QWidget::eventFilter(watched, event);
     const int id = it->second;
     switch (event->type()) {
         case QEvent::FocusIn:
@@ -546,7 +586,8 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
             const Control* c = form_.find(id);
             if (enter && c && !c->multiLine && c->kind != ControlKind::PushButton &&
                 c->kind != ControlKind::ListBox && c->kind != ControlKind::Grid) {
-                if (c->kind == ControlKind::Edit || c->typing) form_.fire(id, FormEvent::EditFinished);
+                if (c->kind == ControlKind::Edit || c->typing)
+                    form_.fire(id, FormEvent::EditFinished);
                 focusNextChild();
                 return true;
             }
