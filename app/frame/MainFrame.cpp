@@ -515,7 +515,6 @@ void CMainFrame::showModelInformation() {
     id.modelName = chosen.modelName;
     id.rangeText = chosen.rangeText;
     id.signalCode = chosen.signalCode;
-    language().setRadioType(id.radioType);
     doc_->createDefaultDocument();
     refreshMainFrame();
 }

@@ -9,6 +9,7 @@
 
 #include "channels/ChannelBook.h"
 #include "channels/pages/FrequencyInput.h"
+#include "channels/pages/PageSupport.h"
 #include "core/Prompt.h"
 #include "ui/form/FormPage.h"
 
@@ -44,14 +45,6 @@ inline constexpr int kFrequencyClampedMessage = 1164;
 // The CTCSS ("%.1f", dcs false) or DCS ("%03d") tone list in table order, each entry's code
 // its table index; the service-only tones only when asked for.
 std::vector<ListItem> toneListItems(bool dcs, bool withServiceTones);
-
-// What a page needs from its view.
-struct PageContext {
-    ui::Form& form;
-    ChannelBook& book;
-    const void* sender;            // the view, as the sender of its notifications
-    UserPrompt* prompt = nullptr;  // message boxes; none: messages are dropped
-};
 
 class CPageChanBasic {
 public:

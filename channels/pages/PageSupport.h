@@ -7,10 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "channels/ChannelBook.h"
 #include "core/ImageChange.h"
+#include "core/Prompt.h"
 #include "ui/form/Form.h"
 
 namespace mq::pages {
+
+// What a page needs from its view.
+struct PageContext {
+    ui::Form& form;
+    ChannelBook& book;
+    const void* sender;            // the view, as the sender of its notifications
+    UserPrompt* prompt = nullptr;  // message boxes; none: messages are dropped
+};
 
 // Selects the first entry whose label begins with `text`; a text that matches no entry (or
 // an empty text) leaves the list as it was. True when an entry was selected.

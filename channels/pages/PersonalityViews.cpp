@@ -22,7 +22,7 @@ std::vector<uint8_t> snapshot(const Personality* p) {
     return {p->bytes().begin(), p->bytes().end()};
 }
 
-void announceEdit(PersonalityContext& ctx, Personality* p, int controlId, int pageId,
+void announceEdit(PageContext& ctx, Personality* p, int controlId, int pageId,
                   const char* controlClass, const std::vector<uint8_t>& before) {
     if (!p || !controlId || snapshot(p) == before)
         return;
@@ -232,7 +232,7 @@ void CPersonalitySignalPage::commit(int controlId) {
 
 // ------------------------------------------------------------------ sheet
 
-CPersonalitySheet::CPersonalitySheet(PersonalityContext& context, bool withSignalling)
+CPersonalitySheet::CPersonalitySheet(PageContext& context, bool withSignalling)
     : ctx_(context), withSignalling_(withSignalling), rxtx_(context), signal_(context) {}
 
 int& CPersonalitySheet::lastActivePage() {
@@ -295,7 +295,7 @@ void CPersonalitySheet::setActivePage(int index) {
 
 CViewPersonality::CViewPersonality(ChannelBook& book)
     : FormPage("CViewPersonality"),
-      ctx_{form(), book, this},
+      ctx_{form(), book, this, nullptr},
       sheet_(ctx_, Personality::hasSignallingPage(identity().radioType)) {
     sheet_.addControls();
     form().setLayout(L::column({sheet_.layout()}));

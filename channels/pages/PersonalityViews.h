@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "channels/ChannelBook.h"
+#include "channels/pages/PageSupport.h"
 #include "ui/form/FormPage.h"
 
 namespace mq::pages {
@@ -25,15 +26,9 @@ inline constexpr int kSignalGroup = 2400, kRxSignallingLabel = 2401, kRxSignalli
                      kDecodeCondition = 2413;
 }  // namespace PersId
 
-struct PersonalityContext {
-    ui::Form& form;
-    ChannelBook& book;
-    const void* sender;
-};
-
 class CPersonalityRXTXPage {
 public:
-    explicit CPersonalityRXTXPage(PersonalityContext& context) : ctx_(context) {}
+    explicit CPersonalityRXTXPage(PageContext& context) : ctx_(context) {}
     void addControls();
     ui::LayoutItem layout() const;
     // After relabeling: keeps the full pre-alert list.
@@ -48,14 +43,14 @@ private:
     void applyAdmission();
     void setEnabled(int id, bool enabled);
 
-    PersonalityContext& ctx_;
+    PageContext& ctx_;
     int personalityId_ = 0;
     std::vector<ListItem> savedPreAlert_;
 };
 
 class CPersonalitySignalPage {
 public:
-    explicit CPersonalitySignalPage(PersonalityContext& context) : ctx_(context) {}
+    explicit CPersonalitySignalPage(PageContext& context) : ctx_(context) {}
     void addControls();
     ui::LayoutItem layout() const;
     void attach(int personalityId) { personalityId_ = personalityId; }
@@ -64,7 +59,7 @@ public:
     void commit(int controlId = 0);
 
 private:
-    PersonalityContext& ctx_;
+    PageContext& ctx_;
     int personalityId_ = 0;
     // RX Optional Signaling and Signaling Decode Condition have no place in the record: the
     // page shows its own last choice again.
@@ -73,7 +68,7 @@ private:
 
 class CPersonalitySheet {
 public:
-    CPersonalitySheet(PersonalityContext& context, bool withSignalling);
+    CPersonalitySheet(PageContext& context, bool withSignalling);
     void addControls();
     ui::LayoutItem layout() const;
     void setUp();
@@ -87,7 +82,7 @@ public:
     static int& lastActivePage();
 
 private:
-    PersonalityContext& ctx_;
+    PageContext& ctx_;
     bool withSignalling_;
     CPersonalityRXTXPage rxtx_;
     CPersonalitySignalPage signal_;
@@ -112,7 +107,7 @@ public:
 private:
     void show(Personality* p);
 
-    PersonalityContext ctx_;
+    PageContext ctx_;
     CPersonalitySheet sheet_;
     int currentId_ = 0;
 };

@@ -179,8 +179,7 @@ TEST_F(MainFrameTest, ChannelNodesFollowTheUnpackedList) {
 
 TEST_F(MainFrameTest, SuppressedValidationEntriesStayOutOfTheLog) {
     auto frame = makeFrame();
-    identity().radioType = "MQ-470";
-    language().setRadioType("MQ-470");  // number 1076 is 1 for this type
+    identity().radioType = "MQ-470";  // number 1076 is 1 for this type
     InvalidEntryLog::instance().add({"Radio", "Signalling", 1076, 7, 0});
     EXPECT_EQ(frame->invalidLogList()->topLevelItemCount(), 0);
     InvalidEntryLog::instance().add({"Radio", "Receive", MessageId::InvalidEntries, 8, 0});

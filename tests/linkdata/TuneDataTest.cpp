@@ -6,20 +6,13 @@
 
 #include "core/Settings.h"
 #include "link/data/TuneData.h"
+#include "tests/support/Hex.h"
 #include "tests/support/TempHome.h"
 
 namespace mq {
 namespace {
 
-std::string hex(std::span<const uint8_t> bytes) {
-    std::string s;
-    char b[4];
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        std::snprintf(b, sizeof b, i ? " %02X" : "%02X", bytes[i]);
-        s += b;
-    }
-    return s;
-}
+using test::hex;
 
 TEST(TuneData, DefaultBytesArePinned) {
     TuneData tune;
