@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/ControlFields.h"
 #include "core/Record.h"
 #include "core/TextIds.h"
-#include "signalling/ControlFields.h"
 
 namespace mq {
 

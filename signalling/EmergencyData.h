@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "channels/ChannelBook.h"
+#include "core/ControlFields.h"
 #include "core/Record.h"
 #include "core/TextIds.h"
-#include "signalling/ControlFields.h"
 #include "signalling/DTMFSystemData.h"
 
 namespace mq {

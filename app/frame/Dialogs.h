@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/document/CKVNDoc.h"
-#include "core/file/CodeplugFile.h"
+#include "codeplug/CodeplugFile.h"
+#include "document/CKVNDoc.h"
 #include "ui/form/FormPage.h"
 
 namespace mq::ui {

@@ -29,7 +29,7 @@
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "ui/form/Navigation.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/HelpWindow.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/document/CKVNDoc.h"
+#include "document/CKVNDoc.h"
 #include "link/RadioProtocol.h"
 #include "link/transfer/LinkHost.h"
 #include "ui/form/FormPage.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "link/transfer/RadioTransfer.h"
 
 class QLabel;

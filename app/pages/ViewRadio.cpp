@@ -1,6 +1,6 @@
 #include "app/pages/ViewRadio.h"
 
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "ui/form/Relabel.h"
 
 namespace mq::app {

@@ -6,7 +6,7 @@
 #include "core/Format.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
-#include "core/image/Firmware.h"
+#include "image/Firmware.h"
 
 namespace mq {
 

@@ -22,7 +22,7 @@
 #include "core/ModelCatalogue.h"
 #include "core/ProgramDate.h"
 #include "core/RadioIdentity.h"
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "link/RadioProtocol.h"
 #include "link/transfer/LinkHost.h"
 #include "link/transfer/TransferObserver.h"

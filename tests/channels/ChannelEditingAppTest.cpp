@@ -16,7 +16,7 @@
 #include "channels/pages/ChannelViews.h"
 #include "channels/pages/PersonalityViews.h"
 #include "core/InvalidEntryLog.h"
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempHome.h"
 #include "tests/ui/QtTestApp.h"

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "tests/channels/ChannelTestSupport.h"
 
 namespace mq {

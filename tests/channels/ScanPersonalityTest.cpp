@@ -2,7 +2,7 @@
 
 #include "core/InvalidEntryLog.h"
 #include "core/TextIds.h"
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "tests/channels/ChannelTestSupport.h"
 
 namespace mq {

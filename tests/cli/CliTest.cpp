@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file/CodeplugFile.h"
+#include "codeplug/CodeplugFile.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TempHome.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/document/CKVNDoc.h"
 #include "core/InvalidEntryLog.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
-#include "core/image/RadioImage.h"
+#include "document/CKVNDoc.h"
+#include "image/RadioImage.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempHome.h"
 

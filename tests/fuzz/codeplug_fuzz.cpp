@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <span>
 
+#include "codeplug/CodeplugFile.h"
 #include "core/Settings.h"
-#include "core/file/CodeplugFile.h"
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto decoded = mq::decodeCodeplug(std::span<const uint8_t>(data, size));

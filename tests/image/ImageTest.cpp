@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
-#include "core/image/Firmware.h"
-#include "core/image/ImageMap.h"
-#include "core/image/RadioImage.h"
+#include "image/Firmware.h"
+#include "image/ImageMap.h"
+#include "image/RadioImage.h"
 #include "tests/support/TempHome.h"
 
 namespace mq {

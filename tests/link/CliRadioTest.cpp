@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "codeplug/CodeplugFile.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
-#include "core/file/CodeplugFile.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TempHome.h"
 #include "tools/mqradio-sim/RadioSimulator.h"

@@ -10,7 +10,7 @@
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "link/transfer/ConnectService.h"
 #include "link/transfer/RadioTransfer.h"
 #include "tests/support/ScriptedPrompt.h"

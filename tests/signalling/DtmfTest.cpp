@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "signalling/DTMFSystemData.h"
-#include "tests/signalling/Bytes.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/TempHome.h"
 
 namespace mq {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/InvalidEntryLog.h"
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "signalling/EmergencyData.h"
-#include "tests/signalling/Bytes.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/TempHome.h"
 
 namespace mq {

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "codeplug/CodeplugFile.h"
 #include "core/ModelCatalogue.h"
 #include "core/ProgramDir.h"
 #include "core/Settings.h"
-#include "core/file/CodeplugFile.h"
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 
 int main(int argc, char** argv) {
     std::optional<std::string> home;

@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "channels/ChannelCodes.h"
+#include "core/ControlFields.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
-#include "core/image/RadioImage.h"
-#include "signalling/ControlFields.h"
+#include "image/RadioImage.h"
 #include "tools/mqcps-cli/Cli.h"
 #include "tools/mqcps-cli/OpenDocument.h"
 #include "tools/mqcps-cli/Report.h"

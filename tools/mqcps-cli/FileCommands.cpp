@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/document/CKVNDoc.h"
 #include "core/InvalidEntryLog.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
-#include "core/image/RadioImage.h"
+#include "document/CKVNDoc.h"
+#include "image/RadioImage.h"
 #include "tools/mqcps-cli/Cli.h"
 #include "tools/mqcps-cli/OpenDocument.h"
 

@@ -2,7 +2,7 @@
 // The document as the command-line tool uses it: messages on standard error, no windows,
 // no recent-file list.
 
-#include "app/document/CKVNDoc.h"
+#include "document/CKVNDoc.h"
 #include "tools/mqcps-cli/Cli.h"
 
 namespace mq::cli {

@@ -12,7 +12,7 @@
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
-#include "core/image/RadioImage.h"
+#include "image/RadioImage.h"
 #include "link/PortMap.h"
 #include "link/transfer/RadioTransfer.h"
 #include "tools/mqcps-cli/Cli.h"

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "codeplug/CodeplugFile.h"
 #include "core/IniFile.h"
-#include "core/file/CodeplugFile.h"
 
 namespace mq::sim {
 
