@@ -35,6 +35,10 @@ public:
     virtual std::size_t Write(const std::uint8_t* data, std::size_t count) = 0;
     // Waits for count bytes; fewer after the time-out; 0 on a line error.
     virtual std::size_t Read(std::uint8_t* data, std::size_t count) = 0;
+    // Reads and throws away whatever arrives until nothing has arrived for silenceMs (line
+    // errors on the way are cleared). False when the line has not fallen silent within
+    // limitMs, or the device is gone.
+    virtual bool DiscardUntilSilent(std::uint32_t silenceMs, std::uint32_t limitMs) = 0;
 };
 
 }  // namespace mq

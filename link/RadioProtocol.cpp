@@ -92,17 +92,35 @@ void RadioProtocol::pause(int milliseconds) {
 
 int RadioProtocol::OpenPort(int port) {
     const std::string path = ports_.devicePath(port);
+    outOfStep_ = false;
     return path.empty() ? 0 : transport_->Open(path);
+}
+
+int RadioProtocol::Close() {
+    outOfStep_ = false;
+    return transport_->Close();
 }
 
 int RadioProtocol::Transact(const std::uint8_t* request, std::size_t requestLength,
                             std::uint8_t* reply, std::size_t replyLength, int tries) {
+    lastNeededRetry_ = false;
     for (int i = 0; i < tries; ++i) {
+        lastNeededRetry_ = i > 0;
+        if (outOfStep_) {
+            if (!transport_->DiscardUntilSilent(kReplyTimeoutMs, kResyncLimitMs)) {
+                return 0;
+            }
+            outOfStep_ = false;
+        }
         transport_->PurgeInput();
         transport_->Write(request, requestLength);
         if (transport_->Read(reply, replyLength) == replyLength) {
+            // The reply may be the one owed to an earlier try; the replies to the later
+            // tries are then still to come.
+            outOfStep_ = lastNeededRetry_;
             return 1;
         }
+        outOfStep_ = true;
     }
     return 0;
 }
@@ -153,14 +171,14 @@ int RadioProtocol::openAndProbe(int port, bool repeated, std::uint32_t baud, std
     if ((repeated ? ProbeRepeated() : Probe()) == 1) {
         return 1;
     }
-    transport_->Close();
+    Close();
     return 0;
 }
 
 int RadioProtocol::FindRadio(int rememberedPort, std::uint32_t baud, std::uint8_t dataBits,
                              std::uint8_t parity, std::uint8_t stopBits,
                              const MessageReporter& report) {
-    transport_->Close();
+    Close();
     if (openAndProbe(rememberedPort, true, baud, dataBits, parity, stopBits) == 1) {
         return rememberedPort;
     }
@@ -268,6 +286,38 @@ int RadioProtocol::WriteMemory(std::uint32_t address, std::uint16_t length,
     pause(kPauseBeforeWriteMs);
     const char ackLetter = letter == 'F' && subLetter == 'a' ? 'F' : 'E';
     return transactAck(frame.data(), frame.size(), acknowledgement(ackLetter, 'a'));
+}
+
+int RadioProtocol::ReadMemoryChecked(std::uint32_t address, std::uint16_t length,
+                                     std::uint8_t* data) {
+    if (ReadMemory(address, length, data) != 1) {
+        return 0;
+    }
+    bool settled = !lastNeededRetry_;
+    std::vector<std::uint8_t> again(length);
+    for (int round = 0; !settled; ++round) {
+        if (round == kConfirmingReads || ReadMemory(address, length, again.data()) != 1) {
+            return 0;
+        }
+        settled = !lastNeededRetry_ && std::equal(again.begin(), again.end(), data);
+        std::copy(again.begin(), again.end(), data);
+    }
+    return 1;
+}
+
+int RadioProtocol::WriteMemoryChecked(std::uint32_t address, std::uint16_t length,
+                                      const std::uint8_t* data) {
+    if (WriteMemory(address, length, data) != 1) {
+        return 0;
+    }
+    if (!lastNeededRetry_) {
+        return 1;
+    }
+    std::vector<std::uint8_t> stored(length);
+    if (ReadMemoryChecked(address, length, stored.data()) != 1) {
+        return 0;
+    }
+    return std::equal(stored.begin(), stored.end(), data) ? 1 : 0;
 }
 
 int RadioProtocol::ReadTuningValue(std::uint16_t index, std::uint8_t* data, std::size_t length) {

@@ -5,6 +5,15 @@
 // one reply of a length known in advance; the radio never speaks unasked. All operations
 // block and return a plain status (1 success, 0 failure, -1 where noted). Nothing here shows
 // a message: the one message the port search produces goes to the caller's reporter.
+//
+// Staying in step. The radio answers every request exactly once, however late. A try that
+// timed out may therefore still be answered while a later request is on its way, and that
+// late reply would be taken for the later request's. So after any try that timed out (or
+// broke off with a line error), nothing is sent until the line has been silent for a full
+// reply time-out and everything that arrived meanwhile has been thrown away. A success
+// after retries is not trusted on its own either: the memory operations with "Checked" in
+// their name read such a block again after that wait and require the same bytes (a read),
+// or read it back and compare it (a write). The reply header is never relied upon.
 
 #include <array>
 #include <cstddef>
@@ -23,6 +32,10 @@ inline constexpr std::uint8_t kStx = 0x02;
 inline constexpr std::uint8_t kEtx = 0x03;
 inline constexpr std::uint32_t kReplyTimeoutMs = 300;
 inline constexpr int kTransactTries = 3;
+// A line that never falls silent for a reply time-out within this long is given up.
+inline constexpr std::uint32_t kResyncLimitMs = 3000;
+// Reads of a block after a retried one, to get two equal copies, before giving up.
+inline constexpr int kConfirmingReads = 3;
 inline constexpr const char* kExpectedFirmware = "5.01.01.001";
 
 // Radio modes of the M command.
@@ -82,13 +95,19 @@ public:
 
     // Opens the device of a port number; 1 or 0. Used by the port search.
     int OpenPort(int port);
-    int Close() { return transport_->Close(); }
+    int Close();
     bool IsOpen() const { return transport_->IsOpen(); }
 
     // Up to tries times: purge input, send the request, read the reply. 1 when some try got
     // exactly replyLength bytes. Content is the command's business and is never retried.
+    // Before any request that follows a timed-out try, waits for the line to fall silent
+    // (see above); 0 when it never does.
     int Transact(const std::uint8_t* request, std::size_t requestLength, std::uint8_t* reply,
                  std::size_t replyLength, int tries = kTransactTries);
+    // True when the last Transact needed more than one try.
+    bool lastNeededRetry() const { return lastNeededRetry_; }
+    // True while replies to earlier tries may still be on their way.
+    bool outOfStep() const { return outOfStep_; }
 
     int Probe();
     // Up to 4 probes with a 20 ms pause after each that got no full reply.
@@ -105,6 +124,11 @@ public:
     int ReadMemory(std::uint32_t address, std::uint16_t length, std::uint8_t* data);
     int WriteMemory(std::uint32_t address, std::uint16_t length, const std::uint8_t* data,
                     char letter = 'E', char subLetter = 'a');
+    // ReadMemory, and when it needed a retry, reads again until a read that needed none
+    // gives the same bytes as the one before it (at most kConfirmingReads more reads).
+    int ReadMemoryChecked(std::uint32_t address, std::uint16_t length, std::uint8_t* data);
+    // WriteMemory, and when it needed a retry, reads the block back (checked) and compares.
+    int WriteMemoryChecked(std::uint32_t address, std::uint16_t length, const std::uint8_t* data);
     // -1 when the tuning mode got no valid answer (nothing else is sent).
     int ReadTuningValue(std::uint16_t index, std::uint8_t* data, std::size_t length);
     int WriteTuningValue(std::uint16_t index, const std::uint8_t* data, std::size_t length);
@@ -123,6 +147,8 @@ private:
 
     std::unique_ptr<ByteTransport> transport_;
     PortMap ports_;
+    bool outOfStep_ = false;
+    bool lastNeededRetry_ = false;
 };
 
 }  // namespace mq

@@ -296,4 +296,46 @@ std::size_t SerialPort::Read(std::uint8_t* data, std::size_t count) {
     }
 }
 
+bool SerialPort::DiscardUntilSilent(std::uint32_t silenceMs, std::uint32_t limitMs) {
+    if (fd_ < 0) {
+        return false;
+    }
+    const auto start = Clock::now();
+    const auto silence = std::chrono::milliseconds(silenceMs);
+    auto lastHeard = start;
+    std::uint8_t sink[256];
+    for (;;) {
+        takeLineError();  // a damaged byte of something thrown away does not matter
+        for (;;) {
+            const ssize_t n = ::read(fd_, sink, sizeof sink);
+            if (n > 0) {
+                lastHeard = Clock::now();
+            } else if (!(n < 0 && errno == EINTR)) {
+                break;
+            }
+        }
+        const auto now = Clock::now();
+        if (now - lastHeard >= silence) {
+            return true;
+        }
+        if (now - start >= std::chrono::milliseconds(limitMs)) {
+            return false;  // the line keeps talking
+        }
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(lastHeard + silence - now).count();
+        const int waitMs = static_cast<int>(std::max<long long>(left, 1));
+        pollfd p{fd_, POLLIN, 0};
+        const int r = ::poll(&p, 1, waitMs);
+        if (r < 0 && errno != EINTR) {
+            return false;
+        }
+        if (r > 0 && (p.revents & (POLLERR | POLLNVAL)) != 0) {
+            return false;  // the device is gone
+        }
+        if (r > 0 && (p.revents & POLLHUP) != 0 && (p.revents & POLLIN) == 0) {
+            ::poll(nullptr, 0, waitMs);  // nobody on the other side: silence, without spinning
+        }
+    }
+}
+
 }  // namespace mq

@@ -33,6 +33,7 @@ public:
     int PurgeInput() override;
     std::size_t Write(const std::uint8_t* data, std::size_t count) override;
     std::size_t Read(std::uint8_t* data, std::size_t count) override;
+    bool DiscardUntilSilent(std::uint32_t silenceMs, std::uint32_t limitMs) override;
 
     const std::string& devicePath() const { return devicePath_; }
     std::uint32_t readTimeoutMs() const { return readTimeoutMs_; }

@@ -182,7 +182,7 @@ TransferStart RadioTransfer::startWrite(TransferObserver& observer) {
 void RadioTransfer::readWorker(TransferObserver& observer) {
     for (int k = 0; k < kBlocks; ++k) {
         const auto address = static_cast<std::uint32_t>(k * kBlockSize);
-        if (protocol_->ReadMemory(address, kBlockSize, &buffer_[address]) != 1) {
+        if (protocol_->ReadMemoryChecked(address, kBlockSize, &buffer_[address]) != 1) {
             failedAddress_ = address;
             observer.transferEvent(TransferEvent::ReadFailed, address);
             return;  // the radio stays in the read mode
@@ -200,7 +200,7 @@ void RadioTransfer::writeWorker(TransferObserver& observer) {
     const auto total = static_cast<std::uint32_t>(frames.size());
     std::uint32_t counter = 1;
     for (const WriteFrame& f : frames) {
-        if (protocol_->WriteMemory(f.address, f.length, &buffer_[f.address]) != 1) {
+        if (protocol_->WriteMemoryChecked(f.address, f.length, &buffer_[f.address]) != 1) {
             failedAddress_ = f.address;
             observer.transferEvent(TransferEvent::WriteFailed, f.address);
             return;  // the radio is partly written and stays in the write mode
@@ -208,8 +208,9 @@ void RadioTransfer::writeWorker(TransferObserver& observer) {
         observer.transferEvent(TransferEvent::WriteProgress, counter * 100 / total);
         ++counter;
     }
-    if (protocol_->WriteMemory(kProgramDateAddress, static_cast<std::uint16_t>(programDate_.size()),
-                               programDate_.data()) != 1) {
+    if (protocol_->WriteMemoryChecked(kProgramDateAddress,
+                                      static_cast<std::uint16_t>(programDate_.size()),
+                                      programDate_.data()) != 1) {
         failedAddress_ = kProgramDateAddress;
         observer.transferEvent(TransferEvent::WriteFailed, kProgramDateAddress);
         return;

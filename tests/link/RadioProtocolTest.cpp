@@ -102,6 +102,72 @@ TEST_F(ProtocolTest, TransactRetriesShortRepliesAndLineErrors) {
     EXPECT_EQ(line->requests[0], (Bytes{kStx, 'M', 'a', 2, 0, kEtx}));
 }
 
+// A radio that hangs answers late, and the late reply must never be taken for a later
+// request's: after a time-out the line is drained before anything else is sent, and a block
+// that needed a retry is confirmed by reading it again (or read back after a write).
+TEST_F(ProtocolTest, AfterATimeOutTheLineIsDrainedAndTheBlockConfirmed) {
+    Bytes memory(64);
+    for (std::size_t i = 0; i < memory.size(); ++i)
+        memory[i] = static_cast<std::uint8_t>(i * 5 + 1);
+    bool storesWrites = true;
+    std::vector<Bytes> changes;  // data the next reads return instead of the memory's
+    line->radio = [&](const Bytes& req) -> Bytes {
+        const std::size_t address = req[1] == 'E' && req[2] == 'b' ? req[3] : req[5];
+        if (req[2] == 'a') {
+            if (storesWrites)
+                std::copy(req.begin() + 9, req.end() - 2, memory.begin() + address);
+            return ack('E', 'a');
+        }
+        Bytes data(memory.begin() + address, memory.begin() + address + 16);
+        if (!changes.empty()) {
+            data = changes.front();
+            changes.erase(changes.begin());
+        }
+        return memoryReply(address, data);
+    };
+    std::uint8_t out[16];
+
+    line->stallReplies = 1;  // the first reply arrives late
+    ASSERT_EQ(protocol.ReadMemoryChecked(0x10, 16, out), 1);
+    EXPECT_EQ(Bytes(out, out + 16), Bytes(memory.begin() + 0x10, memory.begin() + 0x20));
+    // The try that timed out, the retry after draining, the confirming read after draining.
+    EXPECT_EQ(line->requests.size(), 3u);
+    EXPECT_EQ(line->discards, 2);
+    EXPECT_FALSE(protocol.outOfStep());
+
+    // Copies that disagree are read until two in a row agree, or the read fails.
+    const Bytes a(16, 0xA1), b(16, 0xB2);
+    struct Case {
+        std::vector<Bytes> replies;
+        int result;
+        Bytes data;
+    } cases[] = {
+        {{a, b, b}, 1, b},
+        {{a, b, a, b, a}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        line->stallReplies = 1;
+        changes = c.replies;
+        EXPECT_EQ(protocol.ReadMemoryChecked(0x20, 16, out), c.result);
+        if (c.result == 1) {
+            EXPECT_EQ(Bytes(out, out + 16), c.data);
+        }
+    }
+    changes.clear();
+
+    // A write that needed a retry is read back: stored, or reported as failed.
+    const Bytes data(16, 0x5C);
+    line->requests.clear();
+    line->stallReplies = 1;
+    EXPECT_EQ(protocol.WriteMemoryChecked(0x30, 16, data.data()), 1);
+    ASSERT_EQ(line->requests.size(), 3u);
+    EXPECT_EQ(line->requests[2][2], 'b');  // the read-back
+    storesWrites = false;
+    line->stallReplies = 1;
+    const Bytes other(16, 0x77);
+    EXPECT_EQ(protocol.WriteMemoryChecked(0x30, 16, other.data()), 0);
+}
+
 TEST_F(ProtocolTest, ModeAnswersMapToStatuses) {
     struct Case {
         Bytes reply;

@@ -2,6 +2,7 @@
 // A byte transport with a scripted radio behind it, for protocol and transfer tests that
 // need exact control over every reply (silence, wrong bytes, a line that dies).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -27,6 +28,10 @@ public:
     std::size_t cutAfterBytes = std::numeric_limits<std::size_t>::max();
     // A line error is reported by the next Read.
     bool lineErrorPending = false;
+    // The radio hangs: the replies to the next this many requests are held back and arrive
+    // late, just after the next request has gone out, unless the line is drained first.
+    int stallReplies = 0;
+    int discards = 0;  // DiscardUntilSilent calls
 
     std::vector<std::string> opened;  // every successful Open, in order
     std::vector<Bytes> requests;      // every request that reached the radio
@@ -61,9 +66,13 @@ public:
         }
         Bytes request(data, data + count);
         requests.push_back(request);
+        pending_.insert(pending_.end(), late_.begin(), late_.end());
+        late_.clear();
         if (radio) {
             Bytes reply = radio(request);
-            pending_.insert(pending_.end(), reply.begin(), reply.end());
+            Bytes& into = stallReplies > 0 ? late_ : pending_;
+            stallReplies = std::max(0, stallReplies - 1);
+            into.insert(into.end(), reply.begin(), reply.end());
         }
         return count;
     }
@@ -79,8 +88,17 @@ public:
         return n;
     }
 
+    bool DiscardUntilSilent(std::uint32_t, std::uint32_t) override {
+        ++discards;
+        pending_.clear();
+        late_.clear();
+        lineErrorPending = false;
+        return true;
+    }
+
 private:
     Bytes pending_;
+    Bytes late_;
 };
 
 // A protocol whose pauses are recorded instead of slept.

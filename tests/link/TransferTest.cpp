@@ -4,18 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <mutex>
 
-#include "core/IniFile.h"
-#include "core/ModelCatalogue.h"
-#include "core/Settings.h"
 #include "core/TextIds.h"
-#include "image/RadioImage.h"
 #include "link/transfer/ConnectService.h"
-#include "link/transfer/RadioTransfer.h"
-#include "tests/support/ScriptedPrompt.h"
-#include "tests/support/TempHome.h"
-#include "tools/mqradio-sim/RadioSimulator.h"
+#include "tests/link/TransferFixture.h"
 
 namespace mq::test {
 namespace {
@@ -23,84 +15,7 @@ namespace {
 using sim::RadioConfig;
 using sim::RadioSimulator;
 
-class Host : public LinkHost {
-public:
-    ScriptedPrompt shown;
-    int editorsClosed = 0;
-    UserPrompt& prompt() override { return shown; }
-    void closeAllEditors() override { ++editorsClosed; }
-};
-
-class Events : public TransferObserver {
-public:
-    std::vector<std::pair<TransferEvent, std::uint32_t>> seen;
-    void transferEvent(TransferEvent e, std::uint32_t v) override { seen.emplace_back(e, v); }
-    std::vector<std::uint32_t> values(TransferEvent kind) const {
-        std::vector<std::uint32_t> out;
-        for (auto& [e, v] : seen)
-            if (e == kind)
-                out.push_back(v);
-        return out;
-    }
-};
-
-ImageBytes pattern(std::uint8_t seed) {
-    ImageBytes b;
-    for (std::size_t i = 0; i < b.size(); ++i)
-        b[i] = static_cast<std::uint8_t>(i * 7 + seed);
-    return b;
-}
-
-class Transfer : public ::testing::Test {
-protected:
-    void SetUp() override {
-        home.openSettings();
-        catalogue().attach(settings().modelCataloguePath(), &identity());
-        document = {"MQ-370", "MQ-370U", "400-470", "5.01.01.001", 0, 1};
-        identity() = document;
-        catalogue().loadRanges();
-        image.image() = pattern(3);
-        before = image.image();
-    }
-
-    // Starts a simulated radio and runs one transfer against it to the end.
-    CommandResult run(RadioTransfer::Direction direction, const RadioConfig& radio) {
-        sim = std::make_unique<RadioSimulator>(radio, sim::LineConfig{});
-        EXPECT_TRUE(sim->open());
-        sim->start();
-        auto protocol = std::make_unique<RadioProtocol>();
-        protocol->setPortMap(PortMap::singleDevice(sim->devicePath()));
-        RadioTransfer transfer(direction, host, image, std::move(protocol));
-        CommandResult result;
-        result.start = transfer.start(events);
-        if (result.start == TransferStart::Started) {
-            transfer.wait();
-            result.succeeded = transfer.finish();
-            date = transfer.programDate();
-        }
-        sim->stop();
-        return result;
-    }
-    CommandResult read(const RadioConfig& radio) {
-        return run(RadioTransfer::Direction::Read, radio);
-    }
-    CommandResult write(const RadioConfig& radio) {
-        return run(RadioTransfer::Direction::Write, radio);
-    }
-
-    void setServiceLevel(int code) {
-        IniFile::writeString(settings().settingsPath(), "User Mode", "Level", std::to_string(code));
-    }
-
-    TempHome home;
-    RadioIdentity document;
-    RadioImage image;
-    ImageBytes before{};
-    Host host;
-    Events events;
-    std::unique_ptr<RadioSimulator> sim;
-    ProgramDate date{};
-};
+class Transfer : public TransferFixture {};
 
 TEST_F(Transfer, ReadReplacesTheImageAndAdoptsTheRadio) {
     RadioConfig radio;

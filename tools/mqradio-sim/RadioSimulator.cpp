@@ -8,10 +8,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "codeplug/CodeplugFile.h"
 #include "core/IniFile.h"
@@ -167,12 +170,28 @@ void RadioSimulator::run() {
     Bytes pending;
     auto lastByte = Clock::now();
     std::uint8_t buf[512];
+    long received = 0;
+    std::vector<Bytes> held;  // frames that arrived while the radio hangs
+    std::optional<Clock::time_point> stallEnd;
     while (!stopRequested_) {
         if (saveRequested_.exchange(false) && !savePath_.empty()) {
             saveMemory(savePath_);
         }
+        if (stallEnd && Clock::now() >= *stallEnd) {
+            stallEnd.reset();
+            for (const Bytes& frame : held) {
+                serveFrame(frame);
+            }
+            held.clear();
+        }
+        int waitMs = 50;
+        if (stallEnd) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(*stallEnd - Clock::now()).count();
+            waitMs = static_cast<int>(std::clamp<long long>(left, 1, 50));
+        }
         pollfd p{master_, POLLIN, 0};
-        const int r = ::poll(&p, 1, 50);
+        const int r = ::poll(&p, 1, waitMs);
         if (r < 0 && errno != EINTR) {
             break;
         }
@@ -209,7 +228,14 @@ void RadioSimulator::run() {
             }
             Bytes frame(pending.begin(), pending.begin() + length);
             pending.erase(pending.begin(), pending.begin() + length);
-            serveFrame(frame);
+            if (received++ == line_.stallAfter) {
+                stallEnd = Clock::now() + std::chrono::milliseconds(line_.stallMs);
+            }
+            if (stallEnd) {
+                held.push_back(std::move(frame));
+            } else {
+                serveFrame(frame);
+            }
         }
     }
     if (!savePath_.empty()) {

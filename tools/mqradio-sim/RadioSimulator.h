@@ -20,6 +20,11 @@ struct LineConfig {
     std::uint32_t lineRate = 0;  // baud; 0 answers at once, with no pacing
     int turnaroundMs = 2;        // only with a line rate
     bool log = false;            // every frame in hex on standard error
+    // A radio (or adapter) that hangs for a moment: when the frame after stallAfter frames
+    // arrives, nothing is answered for stallMs; then every frame that arrived meanwhile is
+    // answered, in order. -1: never.
+    long stallAfter = -1;
+    int stallMs = 0;
 };
 
 class RadioSimulator {

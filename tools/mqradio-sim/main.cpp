@@ -43,6 +43,8 @@ Plays a radio on a pseudo-terminal until interrupted. Prints the device path.
   --refuse-mode          answer mode commands with the refusal
   --silent-after N       answer nothing after N frames (a pulled cable)
   --line-error-after N   break off the reply to the frame after N with a line error
+  --stall-after N        hang when the frame after N arrives: answer nothing for
+  --stall-ms MS          MS milliseconds (default 1000), then answer what is pending
   --seed N               seed of the fault draws (default 1)
   --log                  print every frame in hex on standard error
 )";
@@ -90,6 +92,7 @@ std::optional<double> probability(std::string_view text) {
 int main(int argc, char** argv) {
     RadioConfig radio;
     LineConfig line;
+    line.stallMs = 1000;
     std::string link, image, save;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -173,6 +176,16 @@ int main(int argc, char** argv) {
                 return usageError(std::string(arg) + " needs a frame count");
             (arg == "--silent-after" ? radio.silentAfter : radio.lineErrorAfter) =
                 static_cast<long>(*n);
+        } else if (arg == "--stall-after") {
+            auto n = integer(0, 1LL << 40);
+            if (!n)
+                return usageError("--stall-after needs a frame count");
+            line.stallAfter = static_cast<long>(*n);
+        } else if (arg == "--stall-ms") {
+            auto n = integer(0, 600000);
+            if (!n)
+                return usageError("--stall-ms needs milliseconds (up to 600000)");
+            line.stallMs = static_cast<int>(*n);
         } else if (arg == "--seed") {
             auto n = integer(0, 0xFFFFFFFF);
             if (!n)
