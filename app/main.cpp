@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/frame/Application.h"
+#include "core/AtomicFile.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Font configuration keeps process-long caches that the leak checker would report at exit.
@@ -15,6 +16,7 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 int main(int argc, char** argv) {
+    mq::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName("mqcps");
     auto options = mq::app::parseArguments(QApplication::arguments());

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "core/Bcd.h"
-#include "core/IniFile.h"
+#include "core/BoundedRead.h"
 #include "core/TextIds.h"
 
 namespace mq {
@@ -86,16 +84,11 @@ bool readMagic(Reader& r) {
 }
 
 std::optional<std::vector<uint8_t>> slurp(const std::filesystem::path& path) {
-    if (path.empty())
+    BoundedFile file = readBounded(path, kMaxCodeplugFileSize,
+                                   std::string_view(reinterpret_cast<const char*>(kMagic), 3));
+    if (!file.ok())
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return data;
+    return std::move(file.bytes);
 }
 
 std::optional<std::string> noteOf(std::span<const uint8_t> file) {
@@ -236,15 +229,13 @@ std::vector<uint8_t> encodeCodeplug(const CodeplugHeader& header, std::span<cons
     return out;
 }
 
-bool writeFile(const std::filesystem::path& path, const CodeplugHeader& header,
-               std::span<const uint8_t> image, const std::string& note) {
+WriteOutcome writeFile(const std::filesystem::path& path, const CodeplugHeader& header,
+                       std::span<const uint8_t> image, const std::string& note) {
     if (path.empty() || image.size() != kCodeplugImageSize)
-        return false;
-    std::string kept = note;
-    std::error_code ec;
-    if (kept.empty() && std::filesystem::exists(path, ec))
-        kept = readNote(path).value_or(std::string());
-    auto bytes = encodeCodeplug(header, image, kept);
+        return WriteOutcome::Failed;
+    auto bytes = encodeCodeplug(header, image, note);
+    if (bytes.size() > kMaxCodeplugFileSize)
+        return WriteOutcome::Failed;  // it could never be read again
     return writeFileAtomically(
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

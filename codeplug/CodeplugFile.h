@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/RadioIdentity.h"
 
 namespace mq {
@@ -18,6 +19,8 @@ namespace mq {
 inline constexpr size_t kCodeplugHeaderSize = 116;
 inline constexpr size_t kCodeplugImageSize = 2048;
 inline constexpr const char* kFileFormatVersion = "5.01.01.001";
+// A codeplug is a few kilobytes; anything longer is not one, and is never read whole.
+inline constexpr size_t kMaxCodeplugFileSize = 1024 * 1024;
 
 // The 116-byte header with typed access to its fields.
 struct CodeplugHeader {
@@ -39,16 +42,19 @@ struct CodeplugHeader {
 // firmware text is cut to its leftmost 15 characters (and the identity keeps the cut text).
 CodeplugHeader buildHeader(RadioIdentity& identity, int rangeAttribute);
 
+// The readers take regular files and pipes of at most kMaxCodeplugFileSize bytes that start
+// with the magic, and never block on opening (see core/BoundedRead.h).
 std::optional<CodeplugHeader> readHeader(const std::filesystem::path& path);
 // The note; nullopt when the file or its note block is unreadable or the note is empty.
 std::optional<std::string> readNote(const std::filesystem::path& path);
 // Reads the image block into `image` (exactly 2048 bytes). The reserved block must be empty
 // and the image block exactly 2048 bytes long; lengths are never trusted beyond the file.
 bool readImage(const std::filesystem::path& path, std::span<uint8_t, kCodeplugImageSize> image);
-// Writes the file atomically: a temporary file beside it, flushed, then renamed over it.
-// An empty note keeps the note of the file being replaced.
-bool writeFile(const std::filesystem::path& path, const CodeplugHeader& header,
-               std::span<const uint8_t> image, const std::string& note);
+// Writes the file atomically (see core/AtomicFile.h) with exactly this note; an existing
+// file's note is never read here (the document's Save keeps it by reading it first).
+// Fails when the file would exceed kMaxCodeplugFileSize.
+WriteOutcome writeFile(const std::filesystem::path& path, const CodeplugHeader& header,
+                       std::span<const uint8_t> image, const std::string& note);
 
 // The whole file as bytes (used by writeFile; handy for tests and tools).
 std::vector<uint8_t> encodeCodeplug(const CodeplugHeader& header, std::span<const uint8_t> image,

@@ -1,14 +1,9 @@
 #include "core/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+
+#include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 
 namespace mq {
 
@@ -128,12 +123,11 @@ IniDocument::IniDocument(std::string_view text) {
 
 bool IniDocument::load(const std::filesystem::path& path) {
     lines_.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const BoundedFile file = readBounded(path, kMaxIniFileSize);
+    if (!file.ok())
         return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    *this = IniDocument(ss.str());
+    *this = IniDocument(
+        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     return true;
 }
 
@@ -147,7 +141,7 @@ std::string IniDocument::text() const {
 }
 
 bool IniDocument::save(const std::filesystem::path& path) const {
-    return writeFileAtomically(path, text());
+    return writeFileAtomically(path, text()) == WriteOutcome::Written;
 }
 
 std::optional<std::string> IniDocument::find(std::string_view section, std::string_view key) const {
@@ -249,45 +243,6 @@ bool IniFile::writeString(const std::filesystem::path& path, std::string_view se
     doc.load(path);
     doc.writeString(section, key, value);
     return doc.save(path);
-}
-
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    if (path.empty())
-        return false;
-    auto dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    // A file replaced in place keeps the permissions the user gave it.
-    struct stat st {};
-    if (ok && ::stat(path.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
-    else if (ok)
-        ::fchmod(fd, 0644);
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(tmpl.c_str());
-    return ok;
 }
 
 }  // namespace mq

@@ -4,7 +4,8 @@
 // Section and key names compare case-insensitively, the first match wins, blanks around
 // names and values are trimmed and lines starting with ';' are comments. A missing file or
 // section yields the defaults. Writing updates the key in place or appends it, keeping every
-// other line, and replaces the file atomically so a crash never leaves half a file.
+// other line, and replaces the file atomically so a crash never leaves half a file (through
+// a symbolic link, its target). Files are read with a size bound, never from a device.
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,9 @@
 
 namespace mq {
 
+// Settings, catalogue and language files are a few dozen kilobytes.
+inline constexpr std::size_t kMaxIniFileSize = 4 * 1024 * 1024;
+
 // A parsed INI file kept in memory as its lines, for files consulted many times (the
 // language file) and for in-place updates.
 class IniDocument {
@@ -21,7 +25,8 @@ public:
     IniDocument() = default;
     explicit IniDocument(std::string_view text);
 
-    // Loads a file; a missing or unreadable file gives an empty document and false.
+    // Loads a file; a missing, unreadable or oversized file (kMaxIniFileSize) gives an
+    // empty document and false.
     bool load(const std::filesystem::path& path);
     // Writes the document through a temporary file in the same folder, then renames it.
     bool save(const std::filesystem::path& path) const;
@@ -60,9 +65,5 @@ std::optional<int> parseLeadingInt32(std::string_view text);
 std::string_view trim(std::string_view s);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 std::vector<std::string> split(std::string_view s, char sep);
-
-// Writes bytes to a path atomically: temporary file in the same folder, flushed to disk,
-// then renamed over the target. On failure the old file is untouched.
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace mq

@@ -10,6 +10,7 @@
     X(NewDocumentQuestion, 800)   /* replace the document with a new one? */           \
     X(RecentFileUnreadable, 802)                                                        \
     X(FileNotWritten, 803)                                                              \
+    X(OutputNotAFile, 804)        /* the path: a folder, device, FIFO or socket */      \
     X(UnknownRadioType, 810)                                                            \
     X(FileUnreadable, 811)                                                              \
     X(InvalidEntries, 814)                                                              \

@@ -117,13 +117,20 @@ bool CKVNDoc::validateBeforeSave() {
 bool CKVNDoc::write(const std::filesystem::path& path, const std::string& note) {
     image_.pack();
     auto header = buildHeader(identity(), catalogue().rangeAttribute());
-    if (!writeFile(path, header, image_.image(), note)) {
-        path_.clear();
-        showMessage(MessageId::FileNotWritten);
-        return false;
+    switch (writeFile(path, header, image_.image(), note)) {
+        case WriteOutcome::Written:
+            path_ = path;
+            return true;
+        case WriteOutcome::NotARegularFile:
+            path_.clear();
+            showMessage(MessageId::OutputNotAFile, path.string());
+            return false;
+        case WriteOutcome::Failed:
+            break;
     }
-    path_ = path;
-    return true;
+    path_.clear();
+    showMessage(MessageId::FileNotWritten);
+    return false;
 }
 
 bool CKVNDoc::save(FileChooser& chooser) {
@@ -132,7 +139,9 @@ bool CKVNDoc::save(FileChooser& chooser) {
         return saveAs(chooser);
     if (!validateBeforeSave())
         return false;
-    return write(path_, {});
+    // Save keeps the note the file has (read without ever blocking: a path that is no
+    // longer a regular file has none, and the write then refuses it).
+    return write(path_, readNote(path_).value_or(std::string()));
 }
 
 bool CKVNDoc::saveAs(FileChooser& chooser) {

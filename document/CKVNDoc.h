@@ -58,10 +58,12 @@ public:
     bool open(const std::filesystem::path& path);
     // Opens entry k of the recent-file list.
     bool openRecent(size_t k);
-    // Save (Save As when the document has no file yet or the file is gone).
+    // Save (Save As when the document has no file yet or the file is gone). The file keeps
+    // its note.
     bool save(FileChooser& chooser);
+    // Save As: the file gets the note typed into the dialog (none when empty).
     bool saveAs(FileChooser& chooser);
-    // Save As without a dialog (the command-line tool).
+    // Save As without a dialog (the command-line tool), with exactly this note.
     bool saveTo(const std::filesystem::path& path, const std::string& note);
 
     // Closing the program: asks message 816. Yes saves and closes only when the save

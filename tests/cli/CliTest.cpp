@@ -1,6 +1,10 @@
 // End-to-end runs of mqcps-cli in a temporary program directory.
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "codeplug/CodeplugFile.h"
 #include "tests/support/RunTool.h"
@@ -100,6 +104,48 @@ TEST_F(Cli, DumpShowsTheDecodedCodeplug) {
     EXPECT_EQ(inUse, 16u);
     EXPECT_NE(r.out.find("\"rxFrequency\": \"400.32500\""), std::string::npos);
     EXPECT_NE(r.out.find("\"radioType\": \"MQ-370\""), std::string::npos);
+}
+
+// Outputs are replaced as a whole: through a symbolic link its target, never a FIFO, device
+// or folder (refused at once, without waiting on them), never past a file-size limit.
+TEST_F(Cli, OutputPathsAreReplacedSafelyOrRefused) {
+    ASSERT_EQ(cli("new --type MQ-370 --range 400-470 --note kept -o " + file("a.dat")).status, 0);
+    ASSERT_EQ(::mkfifo(home.file("fifo").c_str(), 0600), 0);  // nobody reads it
+    std::filesystem::create_directory(home.file("folder"));
+    std::filesystem::create_symlink(home.file("a.dat"), home.file("link.dat"));
+    for (const std::string& out : {file("fifo"), file("folder"), std::string("/dev/null")}) {
+        auto r = cli("convert " + file("a.dat") + " -o " + out);
+        EXPECT_EQ(r.status, 3) << out;
+        EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+    }
+    auto r = cli("convert " + file("a.dat") + " --note 'through the link' -o " + file("link.dat"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(home.file("link.dat")));
+    EXPECT_EQ(readNote(home.file("a.dat")), "through the link");
+
+    // A file-size limit fails the write (the signal is ignored) and leaves no temporary file.
+    const auto before = test::readFile(home.file("a.dat"));
+    r = test::runTool("mqcps-cli",
+                      "--home " + quote(home.path().string()) + " convert " + file("a.dat") +
+                          " --note 'a note long enough' -o " + file("a.dat"),
+                      "ulimit -f 1;");
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(test::readFile(home.file("a.dat")), before);
+    for (const auto& e : std::filesystem::directory_iterator(home.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".a.dat")) << e.path();
+}
+
+// Files the tool writes carry their own note, never the note of a file they replace.
+TEST_F(Cli, EachOutputCarriesItsOwnNote) {
+    ASSERT_EQ(cli("new --type MQ-370 --range 400-470 --note first -o " + file("a.dat")).status, 0);
+    ASSERT_EQ(cli("new --type MQ-370 --range 400-470 --note stranger -o " + file("b.dat")).status,
+              0);
+    ASSERT_EQ(cli("convert " + file("a.dat") + " -o " + file("b.dat")).status, 0);
+    EXPECT_EQ(readNote(home.file("b.dat")), "first");  // the input's note
+    ASSERT_EQ(cli("convert " + file("a.dat") + " --note '' -o " + file("b.dat")).status, 0);
+    EXPECT_EQ(readNote(home.file("b.dat")), std::nullopt);
+    ASSERT_EQ(cli("new --type MQ-370 --range 400-470 -o " + file("a.dat")).status, 0);
+    EXPECT_EQ(readNote(home.file("a.dat")), std::nullopt);
 }
 
 TEST_F(Cli, RefusalsAndFailuresHaveTheirExitStatus) {

@@ -78,16 +78,20 @@ TEST_F(CodeplugFileTest, FirmwareIsCutTo15Characters) {
     EXPECT_EQ(id.firmware, "0123456789ABCDE");
 }
 
-TEST_F(CodeplugFileTest, SavingWithEmptyNoteKeepsTheOldNote) {
+TEST_F(CodeplugFileTest, EveryWriteCarriesExactlyItsOwnNote) {
     auto path = home.file("a.dat");
-    ASSERT_TRUE(writeFile(path, header(), image, "first note"));
+    ASSERT_EQ(writeFile(path, header(), image, "first note"), WriteOutcome::Written);
     image[0] = 1;
-    ASSERT_TRUE(writeFile(path, header(), image, ""));
-    EXPECT_EQ(readNote(path), "first note");
+    ASSERT_EQ(writeFile(path, header(), image, ""), WriteOutcome::Written);
+    EXPECT_EQ(readNote(path), std::nullopt);  // an empty note replaces the old one
     std::array<uint8_t, 2048> back{};
     ASSERT_TRUE(readImage(path, back));
     EXPECT_EQ(back[0], 1);
-    ASSERT_TRUE(writeFile(path, header(), image, "second"));
+    ASSERT_EQ(writeFile(path, header(), image, "second"), WriteOutcome::Written);
+    EXPECT_EQ(readNote(path), "second");
+    // A note so long that the file could not be read again is refused.
+    EXPECT_EQ(writeFile(path, header(), image, std::string(kMaxCodeplugFileSize, 'x')),
+              WriteOutcome::Failed);
     EXPECT_EQ(readNote(path), "second");
 }
 
@@ -193,7 +197,7 @@ TEST_F(CodeplugFileTest, LoaderChecksTypeBeforeVersionAndLeavesDocumentOnFailure
 
 TEST_F(CodeplugFileTest, InterruptedSaveLeavesTheOldFileIntact) {
     auto path = home.file("keep.dat");
-    ASSERT_TRUE(writeFile(path, header(), image, "original"));
+    ASSERT_EQ(writeFile(path, header(), image, "original"), WriteOutcome::Written);
     auto original = test::readFile(path);
 
     // A child process whose files may not grow past 1000 bytes: the write of the new file
@@ -205,7 +209,7 @@ TEST_F(CodeplugFileTest, InterruptedSaveLeavesTheOldFileIntact) {
         rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::array<uint8_t, 2048> other{};
-        _exit(writeFile(path, header(), other, "replacement") ? 0 : 1);
+        _exit(writeFile(path, header(), other, "replacement") == WriteOutcome::Written ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);

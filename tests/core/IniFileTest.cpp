@@ -47,17 +47,6 @@ TEST(IniFile, WritesInPlaceAppendsAndKeepsEverythingElse) {
     EXPECT_EQ(IniFile::readInt(home.file("none.ini"), "S", "k", 9), 9);
 }
 
-TEST(IniFile, AtomicWriteLeavesNoTemporaryAndFailsCleanly) {
-    test::TempHome home(false);
-    ASSERT_TRUE(writeFileAtomically(home.file("f.bin"), "data"));
-    EXPECT_EQ(test::readFile(home.file("f.bin")), "data");
-    size_t files = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(home.path()))
-        ++files;
-    EXPECT_EQ(files, 1u);
-    EXPECT_FALSE(writeFileAtomically(home.file("no/such/dir/f.bin"), "data"));
-}
-
 TEST(ParseLeadingInt, NeverOverflows) {
     EXPECT_EQ(parseLeadingInt("  -12x"), -12);
     EXPECT_EQ(parseLeadingInt("x"), std::nullopt);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "core/InvalidEntryLog.h"
@@ -89,9 +91,14 @@ TEST_F(Document, SaveAsOpenAndRecentFiles) {
     auto again = makeDoc();
     EXPECT_EQ(again.recentFiles().entries().size(), 4u);
 
-    // Save goes to the document's own file without asking.
+    // Save goes to the document's own file without asking, and the file keeps its note;
+    // Save As gives it the note typed into the dialog, even none.
     EXPECT_TRUE(doc.save(chooser));
     EXPECT_EQ(chooser.asked, 5);
+    EXPECT_EQ(readNote(home.file("f4.dat")), "note");
+    chooser.answer = SaveChoice{home.file("f4.dat"), ""};
+    ASSERT_TRUE(doc.saveAs(chooser));
+    EXPECT_EQ(readNote(home.file("f4.dat")), std::nullopt);
 
     // A recent file that has gone is removed with message 802.
     std::filesystem::remove(home.file("f3.dat"));
@@ -106,6 +113,18 @@ TEST_F(Document, SaveAsOpenAndRecentFiles) {
 
     EXPECT_FALSE(doc.open(home.file("nothing.dat")));
     EXPECT_EQ(prompt.ids().back(), MessageId::FileUnreadable);
+}
+
+TEST_F(Document, SaveRefusesAFileThatBecameAFifoWithoutWaitingOnIt) {
+    auto doc = makeDoc();
+    doc.newDocument();
+    Chooser chooser;
+    chooser.answer = SaveChoice{home.file("a.dat"), "n"};
+    ASSERT_TRUE(doc.saveAs(chooser));
+    std::filesystem::remove(home.file("a.dat"));
+    ASSERT_EQ(::mkfifo(home.file("a.dat").c_str(), 0600), 0);  // nobody writes to it
+    EXPECT_FALSE(doc.save(chooser));
+    EXPECT_EQ(prompt.ids().back(), MessageId::OutputNotAFile);
 }
 
 TEST_F(Document, ExitStaysOpenUnlessTheSaveSucceeded) {

@@ -16,11 +16,12 @@ std::string quote(const std::string& text) {
     return out + "'";
 }
 
-ToolResult runTool(const std::string& program, const std::string& arguments) {
+ToolResult runTool(const std::string& program, const std::string& arguments,
+                   const std::string& shellPrefix) {
     TempHome scratch(false);
     auto errFile = scratch.file("stderr.txt");
-    std::string command = quote(std::string(MQ_BIN_DIR) + "/" + program) + " " + arguments + " 2>" +
-                          quote(errFile.string()) + " </dev/null";
+    std::string command = shellPrefix + " " + quote(std::string(MQ_BIN_DIR) + "/" + program) + " " +
+                          arguments + " 2>" + quote(errFile.string()) + " </dev/null";
     ToolResult r;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)

@@ -12,8 +12,10 @@ struct ToolResult {
     std::string err;
 };
 
-// `arguments` is passed to the shell as written; quote what needs quoting.
-ToolResult runTool(const std::string& program, const std::string& arguments);
+// `arguments` is passed to the shell as written; quote what needs quoting. `shellPrefix`
+// runs first in the same shell (for example "ulimit -f 1;").
+ToolResult runTool(const std::string& program, const std::string& arguments,
+                   const std::string& shellPrefix = {});
 std::string quote(const std::string& text);
 
 }  // namespace mq::test

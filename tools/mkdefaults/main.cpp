@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
             image.pack();
             auto header = mq::buildHeader(id, catalogue.rangeAttribute());
             auto path = mq::defaultSetPath(settings.programDir(), type, id.rangeText);
-            if (!mq::writeFile(path, header, image.image(), "")) {
+            if (mq::writeFile(path, header, image.image(), "") != mq::WriteOutcome::Written) {
                 std::cerr << "mkdefaults: cannot write " << path << "\n";
                 return 3;
             }

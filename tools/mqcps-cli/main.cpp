@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "core/AtomicFile.h"
 #include "core/ProgramDir.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
@@ -113,6 +114,7 @@ void printHelp(std::ostream& out) {
 
 int main(int argc, char** argv) {
     using namespace mq::cli;
+    mq::ignoreFileSizeLimitSignal();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::optional<std::string> home;
     // Common options may stand before or after the command name.

@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
 
 #include "codeplug/CodeplugFile.h"
-#include "core/IniFile.h"
+#include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 
 namespace mq::sim {
 
@@ -272,22 +272,26 @@ long RadioSimulator::frames() const {
 
 bool RadioSimulator::saveMemory(const std::filesystem::path& path) const {
     const auto m = memory();
-    return writeFileAtomically(path,
-                               std::string_view(reinterpret_cast<const char*>(m.data()), m.size()));
+    return writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(m.data()),
+                                                      m.size())) == WriteOutcome::Written;
 }
 
 bool loadMemoryFile(const std::filesystem::path& path,
                     std::array<std::uint8_t, kMemorySize>& memory) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const BoundedFile file = readBounded(path, kMaxCodeplugFileSize);
+    if (!file.ok()) {
         return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() == kMemorySize) {  // a dump as --save writes it
-        std::copy(bytes.begin(), bytes.end(), memory.begin());
+    if (file.bytes.size() == kMemorySize) {  // a dump as --save writes it
+        std::copy(file.bytes.begin(), file.bytes.end(), memory.begin());
         return true;
     }
-    return readImage(path, memory);
+    const auto decoded = decodeCodeplug(file.bytes);
+    if (!decoded || !decoded->imageOk) {
+        return false;
+    }
+    memory = decoded->image;
+    return true;
 }
 
 }  // namespace mq::sim

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/AtomicFile.h"
 #include "core/IniFile.h"
 #include "core/RadioIdentity.h"
 #include "tools/mqradio-sim/RadioSimulator.h"
@@ -90,6 +91,7 @@ std::optional<double> probability(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    mq::ignoreFileSizeLimitSignal();
     RadioConfig radio;
     LineConfig line;
     line.stallMs = 1000;
