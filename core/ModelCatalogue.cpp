@@ -49,9 +49,13 @@ const RadioIdentity& ModelCatalogue::identity() const {
     return identity_ ? *identity_ : Settings::instance().identity();
 }
 
+std::filesystem::path ModelCatalogue::filePath() const {
+    return path_.empty() ? settings().modelCataloguePath() : path_;
+}
+
 void ModelCatalogue::loadRanges(const std::string& radioType) {
     IniDocument ini;
-    ini.load(path_.empty() ? settings().modelCataloguePath() : path_);
+    ini.load(filePath());
     int count = ini.readInt(radioType, "Number", 1);
     if (count < 1)
         count = 1;
@@ -104,7 +108,7 @@ NewRangeResult ModelCatalogue::offerNewRange(FrequencyRange& range, UserPrompt& 
 
     range.lower2 = range.lower;
     range.upper2 = range.upper;
-    auto file = path_.empty() ? settings().modelCataloguePath() : path_;
+    auto file = filePath();
     const auto& type = identity().radioType;
     IniDocument ini;
     ini.load(file);
@@ -113,7 +117,10 @@ NewRangeResult ModelCatalogue::offerNewRange(FrequencyRange& range, UserPrompt& 
     std::snprintf(value, sizeof value, "%d, %d, %d, %d, %d", range.lower, range.upper, range.lower,
                   range.upper, range.attribute);
     ini.writeString(type, "Freq" + std::to_string(ranges_.size()), value);
-    ini.save(file);
+    if (!ini.save(file)) {
+        ranges_.push_back(range);
+        return NewRangeResult::NotSaved;
+    }
     loadRanges(type);
     return NewRangeResult::Added;
 }

@@ -24,7 +24,9 @@ struct FrequencyRange {
 };
 
 // Outcome of offering a range the table may not know.
-enum class NewRangeResult { Known = 0, Declined = 1, Added = 2 };
+// NotSaved: accepted, but Model.dat could not be written; the range is known for this run
+// only (so files saved now still carry its attribute byte).
+enum class NewRangeResult { Known = 0, Declined = 1, Added = 2, NotSaved = 3 };
 // Outcome of examining a radio's reported identity.
 enum class IdentityCheck { Accepted = 0, WrongType = 1, VersionRefused = 2 };
 
@@ -68,6 +70,8 @@ public:
                                      FrequencyRange& range, UserPrompt& prompt);
 
     const std::filesystem::path& path() const { return path_; }
+    // The Model.dat in use: the attached one, else the program directory's.
+    std::filesystem::path filePath() const;
 
 private:
     const RadioIdentity& identity() const;

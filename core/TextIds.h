@@ -11,6 +11,7 @@
     X(RecentFileUnreadable, 802)                                                        \
     X(FileNotWritten, 803)                                                              \
     X(OutputNotAFile, 804)        /* the path: a folder, device, FIFO or socket */      \
+    X(RangeNotSaved, 805)         /* the catalogue's path: a new range was not stored */ \
     X(UnknownRadioType, 810)                                                            \
     X(FileUnreadable, 811)                                                              \
     X(InvalidEntries, 814)                                                              \
@@ -30,6 +31,7 @@
     X(RadioBandTooNarrow, 1142)   /* the radio's range text */                          \
     X(NoRadioFound, 1143)                                                               \
     X(IdentityUnreadable, 1146)                                                         \
+    X(ReadImageInvalid, 1148)     /* the first invalid entry */                         \
     X(WrongPassword, 1176)        /* embedded messages: the password does not match */
 
 #define MQ_MESSAGE_IDS_CHANNELS(X)                                                      \

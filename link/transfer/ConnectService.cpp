@@ -39,7 +39,12 @@ int ConnectService(RadioProtocol& protocol, LinkHost& host, std::uint16_t mode) 
     current.signalCode = radio.id.signalCode;
     current.firmware = radio.id.firmware;
     current.rangeText = radio.rangeText;
-    catalogue().offerNewRange(radio.range, host.prompt());
+    if (catalogue().offerNewRange(radio.range, host.prompt()) == NewRangeResult::NotSaved) {
+        host.prompt().inform(MessageId::RangeNotSaved,
+                             formatText(language().message(MessageId::RangeNotSaved),
+                                        {catalogue().filePath().string()}),
+                             PromptIcon::Warning);
+    }
     host.closeAllEditors();
     if (typeChanged) {
         host.createDefaultDocument();

@@ -19,6 +19,9 @@ public:
     virtual void closeAllEditors() {}
     // Refreshes the navigation tree, title, list counters and status bar.
     virtual void refreshMainFrame() {}
+    // Whether a read is loaded only when its records pass validation (message 1148
+    // otherwise). Programs always validate; tests that move raw byte patterns do not.
+    virtual bool validatesReadImage() const { return true; }
     // Wait cursor on or off while the radio is searched and identified.
     virtual void setBusy(bool) {}
     // Replaces the document by the default codeplug of the current radio type and range

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Format.h"
+#include "core/InvalidEntryLog.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
 #include "image/Firmware.h"
@@ -34,6 +35,26 @@ std::string hexAddress(std::uint32_t address) {
 }
 
 }  // namespace
+
+std::optional<std::string> firstInvalidEntry(const ImageBytes& bytes) {
+    // Validation reports into the program's invalid-entry log; what it holds for the open
+    // document is put back afterwards.
+    auto& log = InvalidEntryLog::instance();
+    const std::vector<InvalidEntry> kept = log.entries();
+    RadioImage scratch;
+    scratch.image() = bytes;
+    scratch.unpack();
+    std::optional<std::string> first;
+    if (scratch.validateAll() && !log.entries().empty()) {
+        const InvalidEntry& e = log.entries().front();
+        first = e.column1 + ": " + e.column2;
+    }
+    log.clear();
+    for (const InvalidEntry& e : kept) {
+        log.add(e);
+    }
+    return first;
+}
 
 ConnectResult connectRadio(RadioProtocol& protocol, LinkHost& host, bool forWrite,
                            RadioConnection& out) {
@@ -226,6 +247,13 @@ void RadioTransfer::wait() {
     }
 }
 
+void RadioTransfer::offerRange(FrequencyRange& range) {
+    if (catalogue().offerNewRange(range, host_.prompt()) == NewRangeResult::NotSaved) {
+        rangeNotSaved_ = true;
+        inform(MessageId::RangeNotSaved, catalogue().filePath().string(), PromptIcon::Warning);
+    }
+}
+
 bool RadioTransfer::finish() {
     wait();
     if (!started_ || finished_) {
@@ -242,8 +270,17 @@ bool RadioTransfer::finish() {
             host_.refreshMainFrame();
             return false;
         }
+        if (host_.validatesReadImage()) {
+            if (auto invalid = firstInvalidEntry(buffer_)) {
+                readRejected_ = true;
+                inform(MessageId::ReadImageInvalid, *invalid, PromptIcon::Error);
+                restoreIdentity();
+                host_.refreshMainFrame();
+                return false;
+            }
+        }
         inform(MessageId::ReadDone, {}, PromptIcon::Information);
-        catalogue().offerNewRange(range, host_.prompt());
+        offerRange(range);
         host_.closeAllEditors();
         image_.image() = buffer_;
         image_.unpack();
@@ -257,7 +294,7 @@ bool RadioTransfer::finish() {
     inform(MessageId::WriteDone, {}, PromptIcon::Information);
     std::copy(programDate_.begin(), programDate_.end(),
               image_.image().begin() + kProgramDateAddress);
-    catalogue().offerNewRange(range, host_.prompt());
+    offerRange(range);
     // The radio information section shows the new programming date.
     RadioInfoData& info = image_.radioInfo();
     std::copy_n(image_.image().begin() + RadioInfoData::kAddress, RadioInfoData::kSize,
@@ -274,6 +311,8 @@ CommandResult runTransfer(RadioTransfer& transfer, TransferObserver& observer) {
     if (result.start == TransferStart::Started) {
         transfer.wait();
         result.succeeded = transfer.finish();
+        result.validationFailed = transfer.readRejected();
+        result.rangeNotSaved = transfer.rangeNotSaved();
     }
     return result;
 }

@@ -10,12 +10,14 @@
 //             whole; write: the programming date enters the image) or undo what the failed
 //             transfer changed, show the final message and close the port.
 //
-// A read replaces the image only after every block has arrived; after a failed read the
-// image and the whole identity of the document are what they were before.
+// A read replaces the image only after every block has arrived and (unless the host says
+// otherwise) the records it holds pass validation; after a failed or refused read the image
+// and the whole identity of the document are what they were before.
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -59,6 +61,11 @@ struct WriteFrame {
 };
 std::vector<WriteFrame> writeFrames(bool serviceRanges);
 
+// Validates the records of a raw image without touching the program's image; the first
+// invalid entry as "where: what", or nothing when all are valid. The invalid-entry log is
+// left as it was.
+std::optional<std::string> firstInvalidEntry(const ImageBytes& bytes);
+
 class RadioTransfer {
 public:
     enum class Direction { Read, Write };
@@ -78,6 +85,10 @@ public:
     Direction direction() const { return direction_; }
     bool succeeded() const { return succeeded_; }
     std::uint32_t failedAddress() const { return failedAddress_; }
+    // Every block arrived, but the records failed validation (message 1148).
+    bool readRejected() const { return readRejected_; }
+    // A new frequency range was accepted but Model.dat could not be written (message 805).
+    bool rangeNotSaved() const { return rangeNotSaved_; }
     const RadioConnection& connection() const { return connection_; }
     RadioProtocol& protocol() { return *protocol_; }
     // The date written with the image (write only).
@@ -89,6 +100,7 @@ private:
     void readWorker(TransferObserver& observer);
     void writeWorker(TransferObserver& observer);
     void restoreIdentity();
+    void offerRange(FrequencyRange& range);
     void inform(int messageId, const std::string& arg, PromptIcon icon);
 
     Direction direction_;
@@ -107,6 +119,8 @@ private:
     bool finished_ = false;
     std::atomic<bool> succeeded_{false};
     std::uint32_t failedAddress_ = 0;
+    bool readRejected_ = false;
+    bool rangeNotSaved_ = false;
 };
 
 // The "Read from Radio" and "Write to Radio" commands without their dialog: the write
@@ -115,7 +129,8 @@ private:
 struct CommandResult {
     TransferStart start = TransferStart::Refused;
     bool succeeded = false;
-    bool validationFailed = false;
+    bool validationFailed = false;  // before a write, or the records a read brought
+    bool rangeNotSaved = false;
 };
 CommandResult readFromRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
                             std::unique_ptr<RadioProtocol> protocol);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "codeplug/CodeplugFile.h"
@@ -71,6 +75,50 @@ TEST_F(CliRadio, FailuresEndWithTheirMessageAndStatusAndNoFile) {
 
     EXPECT_EQ(cli("read " + port()).status, 2);
     EXPECT_EQ(cli("read --port 17 -o x.dat").status, 2);
+    radio_->stop();
+}
+
+// A program directory whose catalogue cannot be written: the new range is reported as not
+// added (status 3), and the saved file still describes the radio's range completely.
+TEST_F(CliRadio, ANewRangeThatCannotBeStoredIsReported) {
+    const auto catalogueFile = home.file("Model.dat");
+    const std::string before = readFile(catalogueFile);
+    struct Unwritable {  // as root only the immutable flag stops a rename
+        std::filesystem::path path;
+        bool set = false;
+        explicit Unwritable(std::filesystem::path dir) : path(std::move(dir)) {
+            if (::geteuid() != 0)
+                set = ::chmod(path.c_str(), 0555) == 0;
+            else
+                set = std::system(
+                          ("chattr +i " + quote((path / "Model.dat").string()) + " 2>/dev/null")
+                              .c_str()) == 0;
+        }
+        ~Unwritable() {
+            if (::geteuid() != 0)
+                ::chmod(path.c_str(), 0755);
+            else
+                std::system(("chattr -i " + quote((path / "Model.dat").string())).c_str());
+        }
+    } unwritable(home.path());
+    if (!unwritable.set)
+        GTEST_SKIP() << "this file system cannot make Model.dat unwritable";
+
+    sim::RadioConfig radio;
+    ASSERT_TRUE(readImage(defaultSetPath(home.path(), "MQ-370", "400-470"), radio.memory));
+    radio.rangeLower = 350;
+    radio.rangeUpper = 390;
+    radio.attribute = 0x15;
+    startRadio(radio);
+    const auto out = home.file("b.dat");
+    const ToolResult r = cli("read " + port() + " --add-range -o " + quote(out.string()));
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find(catalogueFile.string()), std::string::npos) << r.err;
+    const auto header = readHeader(out);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->rangeText(), "350-390");
+    EXPECT_EQ(header->rangeAttribute(), 0x15);
+    EXPECT_EQ(readFile(catalogueFile), before);
     radio_->stop();
 }
 

@@ -27,8 +27,10 @@ class Host : public LinkHost {
 public:
     ScriptedPrompt shown;
     int editorsClosed = 0;
+    bool validateReads = false;  // the tests move byte patterns, not codeplugs
     UserPrompt& prompt() override { return shown; }
     void closeAllEditors() override { ++editorsClosed; }
+    bool validatesReadImage() const override { return validateReads; }
 };
 
 class Events : public TransferObserver {

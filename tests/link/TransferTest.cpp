@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "codeplug/CodeplugFile.h"
+#include "core/InvalidEntryLog.h"
 #include "core/TextIds.h"
 #include "link/transfer/ConnectService.h"
 #include "tests/link/TransferFixture.h"
@@ -198,6 +200,27 @@ TEST_F(Transfer, RefusedModeCountsAsARadioAndLineFaultsAreRetried) {
     EXPECT_TRUE(read(radio).succeeded);
     EXPECT_EQ(image.image(), radio.memory);
     EXPECT_GT(sim->frames(), 1 + 5 + 1 + 128 + 1);  // some requests were sent again
+}
+
+TEST_F(Transfer, AReadIsLoadedOnlyWhenItsRecordsAreValid) {
+    host.validateReads = true;
+    InvalidEntryLog::instance().setSuppression([](int) { return false; });
+    InvalidEntryLog::instance().clear();
+    InvalidEntryLog::instance().add({"open document", "entry", 1, 77, 0});
+    RadioConfig radio;
+    radio.memory = pattern(91);  // bytes, not a codeplug
+    EXPECT_FALSE(read(radio).succeeded);
+    EXPECT_EQ(host.shown.ids(), (std::vector<int>{MessageId::ReadImageInvalid}));
+    EXPECT_EQ(image.image(), before);
+    EXPECT_EQ(identity(), document);
+    ASSERT_EQ(InvalidEntryLog::instance().entries().size(), 1u);
+    EXPECT_EQ(InvalidEntryLog::instance().entries()[0].key, 77);
+
+    host.shown.shown.clear();
+    ASSERT_TRUE(readImage(defaultSetPath(home.path(), "MQ-370", "400-470"), radio.memory));
+    EXPECT_TRUE(read(radio).succeeded);
+    EXPECT_EQ(image.image(), radio.memory);
+    InvalidEntryLog::instance().setSuppression(nullptr);
 }
 
 TEST_F(Transfer, AlteredRepliesNeverReachTheDocument) {

@@ -137,7 +137,9 @@ int runRead(Context& ctx) {
         return status;
     if (!session.doc.saveTo(out, ""))
         return exitStatusForMessage(session.prompt.lastMessage());
-    return kOk;
+    // The file is saved (its header carries the new range's attribute), but the catalogue
+    // could not learn the range.
+    return result.rangeNotSaved ? kFailure : kOk;
 }
 
 int runWrite(Context& ctx) {
