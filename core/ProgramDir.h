@@ -15,7 +15,23 @@ namespace mq {
 
 inline constexpr const char* kHomeEnvironmentVariable = "MQCPS_HOME";
 
+enum class ProgramDirSource { Option, Environment, BesideProgram, ProgramFolder };
+
+struct ProgramDirChoice {
+    std::filesystem::path dir;
+    ProgramDirSource source = ProgramDirSource::ProgramFolder;
+};
+
 std::filesystem::path executableDir();
+ProgramDirChoice chooseProgramDir(const std::optional<std::string>& homeOption);
 std::filesystem::path resolveProgramDir(const std::optional<std::string>& homeOption);
+
+// Without its program directory or its language file a program has no texts at all, so
+// these two describe the problem in plain English, naming the file and where it was looked
+// for. Empty when the directory and its model catalogue are there.
+std::string programDirProblem(const ProgramDirChoice& choice);
+// For a language file that could not be read (the chosen one, or the fallback).
+std::string languageFileProblem(const ProgramDirChoice& choice,
+                                const std::filesystem::path& languageFile);
 
 }  // namespace mq

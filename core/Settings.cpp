@@ -44,7 +44,7 @@ int Settings::languageIndexSetting() const {
     return IniFile::readInt(settingsPath(), "Setting", "Language", 0);
 }
 
-void Settings::selectLanguage(int index, bool store) {
+bool Settings::selectLanguage(int index, bool store) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(programDir_, ec)) {
@@ -56,6 +56,7 @@ void Settings::selectLanguage(int index, bool store) {
     std::sort(files.begin(), files.end());
 
     bool chosen = false;
+    bool loaded = true;
     for (const auto& file : files) {
         Language candidate;
         if (!candidate.load(file))
@@ -71,7 +72,7 @@ void Settings::selectLanguage(int index, bool store) {
         break;
     }
     if (!chosen) {
-        language_.load(programDir_ / kDefaultLanguageFile);
+        loaded = language_.load(programDir_ / kDefaultLanguageFile);
         languageName_ = "English";
         index = 0;
     }
@@ -81,6 +82,7 @@ void Settings::selectLanguage(int index, bool store) {
     languageIndex_ = index;
     if (store)
         IniFile::writeString(settingsPath(), "Setting", "Language", std::to_string(index));
+    return loaded;
 }
 
 bool Settings::useLanguageFile(const std::filesystem::path& file) {

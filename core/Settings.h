@@ -30,7 +30,8 @@ public:
 
     // Chooses the language file for an index, falling back to KVN_E.lng and index 0, and
     // stores the index in Settings.ini (unless `store` is false, for read-only tools).
-    void selectLanguage(int index, bool store = true);
+    // False when not even the fallback could be read (language().path() names it).
+    bool selectLanguage(int index, bool store = true);
     // Uses one language file directly (translators' checks).
     bool useLanguageFile(const std::filesystem::path& file);
     // Writes a Settings.ini holding the defaults of a fresh installation.

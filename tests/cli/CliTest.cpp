@@ -148,6 +148,22 @@ TEST_F(Cli, EachOutputCarriesItsOwnNote) {
     EXPECT_EQ(readNote(home.file("a.dat")), std::nullopt);
 }
 
+// Texts of a file are shown escaped on a terminal and as valid UTF-8 in JSON.
+TEST_F(Cli, OddBytesInTextsNeitherReachTheTerminalNorBreakTheJson) {
+    RadioIdentity id{"MQ-370", "MQ-370\xE9\x1B[2J", "400-470", "5.01.01.001", 0, 1};
+    std::array<uint8_t, kCodeplugImageSize> image{};
+    ASSERT_TRUE(readImage(test::buildHome() / "MQ-370400-470DefaultSet.dat", image));
+    ASSERT_EQ(writeFile(home.file("odd.dat"), buildHeader(id, 1), image, "\x1B]0;x\x07\xFF"),
+              WriteOutcome::Written);
+    auto r = cli("info " + file("odd.dat"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+    EXPECT_NE(r.out.find("Note:              \\x1b]0;x\\x07\\xff\n"), std::string::npos) << r.out;
+    r = cli("dump --json " + file("odd.dat"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"modelName\": \"MQ-370\\u00e9\\u001b[2J\""), std::string::npos);
+}
+
 TEST_F(Cli, RefusalsAndFailuresHaveTheirExitStatus) {
     EXPECT_EQ(cli("new --type XY-1 --range 400-470 -o " + file("x.dat")).status, 1);
     EXPECT_EQ(cli("new --type MQ-370 --range 100-200 -o " + file("x.dat")).status, 1);
@@ -157,6 +173,53 @@ TEST_F(Cli, RefusalsAndFailuresHaveTheirExitStatus) {
     home.write("junk.dat", "KVN not really");
     EXPECT_EQ(cli("hexdump " + file("junk.dat")).status, 3);
     EXPECT_EQ(cli("nosuchcommand").status, 2);
+}
+
+// Numbers out of range are usage errors with a message, never wrapped or taken as paths.
+TEST_F(Cli, OutOfRangeArgumentsAreUsageErrors) {
+    const std::string out = " -o " + file("x.dat");
+    struct Case {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"new --type MQ-370 --range 65936-66006" + out, "--range"},
+        {"new --type MQ-370 --range 400-470 --signal 300" + out, "--signal"},
+        {"new --type MQ-370 --range 400-470 --signal -5" + out, "--signal"},
+        {"new --type MQ-370 --range 400-470 --signal x" + out, "--signal"},
+        {"read --port -1" + out, "--port"},
+        {"read --port 17" + out, "--port"},
+        {"read --add-range --no-add-range" + out, "excludes"},
+        {"lang label 1039 x", "CODE"},
+    };
+    for (const auto& c : cases) {
+        auto r = cli(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.file("x.dat")));
+    EXPECT_EQ(cli("new --type MQ-370 --range 400-470 --signal 255" + out).status, 0);
+    EXPECT_EQ(cli("new --help").status, 0);
+}
+
+// Without its program directory or language file a command stops and says what is missing
+// and where it was looked for.
+TEST_F(Cli, MissingProgramDirectoryOrLanguageFileIsNamed) {
+    auto r = test::runTool("mqcps-cli", "--home " + file("absent") + " info " + file("a.dat"));
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find(home.file("absent").string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--home"), std::string::npos) << r.err;
+
+    r = test::runTool("mqcps-cli", "info " + file("a.dat"),
+                      "MQCPS_HOME=" + quote(home.file("absent").string()) + " ");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("MQCPS_HOME"), std::string::npos) << r.err;
+
+    for (const auto& e : std::filesystem::directory_iterator(home.path()))
+        if (e.path().extension() == ".lng")
+            std::filesystem::remove(e.path());
+    r = cli("new --type MQ-370 --range 400-470 -o " + file("x.dat"));
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find(home.file("KVN_E.lng").string()), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -1,9 +1,23 @@
 #pragma once
 // The command table of mqcps-cli. Each command lives in the source file of its area and
-// registers itself; main() parses the common options and dispatches.
+// registers itself with a Registrar: its name, a one-line summary, and a function that
+// declares its options and arguments on its CLI11 subcommand (typed and range-checked, so
+// a wrong value is a usage error with a message before anything runs) and returns the
+// function that runs the command with them. main() builds the parser, the generated help
+// and the common options from the table, and dispatches.
+//
+//   Registrar reg({"info", "show a codeplug file's header and note",
+//                  [](CLI::App& app) {
+//                      auto file = std::make_shared<std::string>();
+//                      app.add_option("FILE", *file, "codeplug file")->required();
+//                      return [file](Context& ctx) { return runInfo(ctx, *file); };
+//                  }});
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,18 +32,19 @@ inline constexpr int kUsage = 2;
 inline constexpr int kFailure = 3;  // a file or the radio failed
 
 struct Context {
-    std::vector<std::string> args;  // the command's own arguments
-    std::filesystem::path home;     // the program directory
+    std::filesystem::path home;  // the program directory
     std::ostream& out;
     std::ostream& err;
 };
 
+using Runner = std::function<int(Context&)>;
+
 struct Command {
     std::string name;
-    std::string usage;    // arguments, for the help text
     std::string summary;  // one line
-    int (*run)(Context&) = nullptr;
-    // Commands that need the settings and language of the home loaded (most do).
+    // Declares the options on the command's subcommand; returns what runs the command.
+    std::function<Runner(CLI::App&)> define;
+    // Commands that need the settings and language of the program directory (most do).
     bool needsHome = true;
 };
 
@@ -38,7 +53,6 @@ public:
     static Registry& instance();
     void add(Command command) { commands_.push_back(std::move(command)); }
     const std::vector<Command>& commands() const { return commands_; }
-    const Command* find(const std::string& name) const;
 
 private:
     std::vector<Command> commands_;
@@ -48,13 +62,21 @@ struct Registrar {
     explicit Registrar(Command command) { Registry::instance().add(std::move(command)); }
 };
 
-// Prints "usage: mqcps-cli NAME USAGE" to err and returns kUsage.
-int usageError(Context& ctx, const std::string& name);
-// Takes "--name VALUE" out of args; returns the value or empty. Sets `missing` when the
-// option is present without a value.
-bool takeOption(std::vector<std::string>& args, const std::string& name, std::string& value,
-                bool& missing);
-bool takeFlag(std::vector<std::string>& args, const std::string& name);
+// Options several commands share.
+// --port N|DEVICE: a port number 1-16 (searched first, then COM1-COM16), or one device.
+struct PortChoice {
+    std::optional<int> number;
+    std::string device;
+};
+CLI::Option* addPortOption(CLI::App& app, PortChoice& port);
+// LO-HI in whole MHz, each 0-999 (the radio's BCD frequencies end below 1000 MHz).
+struct MhzRange {
+    int lower = 0;
+    int upper = 0;
+};
+CLI::Option* addRangeOption(CLI::App& app, const std::string& name, MhzRange& range,
+                            const std::string& description);
+
 // Prints message n of the language file to err (with a fallback when the file lacks it).
 void printMessage(Context& ctx, int messageId);
 std::string messageText(int messageId);

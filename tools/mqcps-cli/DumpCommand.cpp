@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "channels/ChannelCodes.h"
 #include "core/ControlFields.h"
@@ -240,13 +241,9 @@ std::vector<ReportGroup> buildReport(RadioImage& img) {
     return r;
 }
 
-int runDump(Context& ctx) {
-    auto args = ctx.args;
-    bool json = takeFlag(args, "--json");
-    if (args.size() != 1)
-        return usageError(ctx, "dump");
+int runDump(Context& ctx, const std::string& file, bool json) {
     OpenDocument session(ctx);
-    if (int status = session.open(args[0]))
+    if (int status = session.open(file))
         return status;
     auto report = buildReport(RadioImage::instance());
     if (json) {
@@ -257,8 +254,14 @@ int runDump(Context& ctx) {
     return kOk;
 }
 
-Registrar reg({"dump", "FILE [--json]",
-               "show the whole decoded codeplug (--json: as one JSON document)", runDump});
+Registrar reg({"dump", "show the whole decoded codeplug (--json: as one JSON document)",
+               [](CLI::App& app) -> Runner {
+                   auto file = std::make_shared<std::string>();
+                   auto json = std::make_shared<bool>(false);
+                   app.add_option("FILE", *file, "codeplug file")->required();
+                   app.add_flag("--json", *json, "one JSON document (keys in the README)");
+                   return [file, json](Context& ctx) { return runDump(ctx, *file, *json); };
+               }});
 
 }  // namespace
 }  // namespace mq::cli

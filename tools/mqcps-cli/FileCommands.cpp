@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "core/InvalidEntryLog.h"
 #include "core/ModelCatalogue.h"
@@ -11,6 +13,7 @@
 #include "image/RadioImage.h"
 #include "tools/mqcps-cli/Cli.h"
 #include "tools/mqcps-cli/OpenDocument.h"
+#include "tools/mqcps-cli/TextEscape.h"
 
 namespace mq::cli {
 
@@ -29,79 +32,70 @@ int OpenDocument::open(const std::filesystem::path& path) {
 
 namespace {
 
-int runNew(Context& ctx) {
-    auto args = ctx.args;
-    std::string type, range, model, signal, note, out;
-    bool missing = false;
-    bool haveType = takeOption(args, "--type", type, missing);
-    bool haveRange = takeOption(args, "--range", range, missing);
-    takeOption(args, "--model", model, missing);
-    bool haveSignal = takeOption(args, "--signal", signal, missing);
-    takeOption(args, "--note", note, missing);
-    bool haveOut = takeOption(args, "-o", out, missing);
-    if (missing || !args.empty() || !haveType || !haveRange || !haveOut)
-        return usageError(ctx, "new");
+struct NewOptions {
+    std::string type, model, note, out;
+    MhzRange range;
+    int signal = 0;
+};
 
-    if (!isKnownRadioType(type)) {
+int runNew(Context& ctx, const NewOptions& o) {
+    if (!isKnownRadioType(o.type)) {
         printMessage(ctx, MessageId::UnknownRadioType);
         return kRefused;
     }
-    int lo = 0, hi = 0;
-    parseRange(range, lo, hi);
     OpenDocument session(ctx);
-    catalogue().loadRanges(type);
-    if (!catalogue().isKnownRange(lo, hi)) {
-        ctx.err << "mqcps-cli: " << type << " is not built for " << range << "; its ranges are:";
+    catalogue().loadRanges(o.type);
+    if (!catalogue().isKnownRange(o.range.lower, o.range.upper)) {
+        ctx.err << "mqcps-cli: " << o.type << " is not built for "
+                << formatRange(o.range.lower, o.range.upper) << "; its ranges are:";
         for (const auto& r : catalogue().ranges())
             ctx.err << " " << formatRange(r.lower, r.upper);
         ctx.err << "\n";
         return kRefused;
     }
-    auto models = catalogue().modelsOfType(type);
+    std::string model = o.model;
+    auto models = catalogue().modelsOfType(o.type);
     if (model.empty() && !models.empty())
         model = models.front();
-    if (catalogue().typeOfModel(model) != type) {
-        ctx.err << "mqcps-cli: model " << model << " is not a " << type << "\n";
+    if (catalogue().typeOfModel(model) != o.type) {
+        ctx.err << "mqcps-cli: model " << model << " is not a " << o.type << "\n";
         return kRefused;
     }
     auto& id = identity();
-    id.radioType = type;
+    id.radioType = o.type;
     id.modelName = model;
-    id.rangeText = formatRange(lo, hi);
-    id.signalCode = haveSignal ? parseLeadingInt32(signal).value_or(0) : 0;
+    id.rangeText = formatRange(o.range.lower, o.range.upper);
+    id.signalCode = o.signal;
     session.doc.newDocument();
-    if (!session.doc.saveTo(out, note))
+    if (!session.doc.saveTo(o.out, o.note))
         return exitStatusForMessage(session.prompt.lastMessage());
     return kOk;
 }
 
-int runInfo(Context& ctx) {
-    if (ctx.args.size() != 1)
-        return usageError(ctx, "info");
-    auto header = readHeader(ctx.args[0]);
+int runInfo(Context& ctx, const std::string& file) {
+    auto header = readHeader(file);
     if (!header) {
         printMessage(ctx, MessageId::FileUnreadable);
         return kFailure;
     }
     char attribute[16];
     std::snprintf(attribute, sizeof attribute, "0x%02X", header->rangeAttribute());
-    ctx.out << "Radio type:        " << header->radioType() << "\n"
-            << "Model name:        " << header->modelName() << "\n"
+    // Header texts and the note are whatever the file holds: shown escaped.
+    ctx.out << "Radio type:        " << printable(header->radioType()) << "\n"
+            << "Model name:        " << printable(header->modelName()) << "\n"
             << "Frequency range:   " << header->rangeText() << " MHz\n"
-            << "Firmware version:  " << header->firmware() << "\n"
-            << "File version:      " << header->fileVersion() << "\n"
+            << "Firmware version:  " << printable(header->firmware()) << "\n"
+            << "File version:      " << printable(header->fileVersion()) << "\n"
             << "Range attribute:   " << attribute << "\n"
             << "Signalling type:   " << header->signalCode() << " ("
             << language().listLabel(TextId::SignallingTypes, header->signalCode()) << ")\n"
-            << "Note:              " << readNote(ctx.args[0]).value_or("") << "\n";
+            << "Note:              " << printable(readNote(file).value_or("")) << "\n";
     return kOk;
 }
 
-int runHexdump(Context& ctx) {
-    if (ctx.args.size() != 1)
-        return usageError(ctx, "hexdump");
+int runHexdump(Context& ctx, const std::string& file) {
     std::array<uint8_t, kCodeplugImageSize> image{};
-    if (!readImage(ctx.args[0], image)) {
+    if (!readImage(file, image)) {
         printMessage(ctx, MessageId::FileUnreadable);
         return kFailure;
     }
@@ -116,11 +110,9 @@ int runHexdump(Context& ctx) {
     return kOk;
 }
 
-int runCheck(Context& ctx) {
-    if (ctx.args.size() != 1)
-        return usageError(ctx, "check");
+int runCheck(Context& ctx, const std::string& file) {
     OpenDocument session(ctx);
-    if (int status = session.open(ctx.args[0]))
+    if (int status = session.open(file))
         return status;
     if (!RadioImage::instance().validateAll()) {
         ctx.out << "no invalid entries\n";
@@ -131,34 +123,56 @@ int runCheck(Context& ctx) {
     return kRefused;
 }
 
-int runConvert(Context& ctx) {
-    auto args = ctx.args;
-    std::string out, note;
-    bool missing = false;
-    bool haveOut = takeOption(args, "-o", out, missing);
-    bool haveNote = takeOption(args, "--note", note, missing);
-    if (missing || !haveOut || args.size() != 1)
-        return usageError(ctx, "convert");
+struct ConvertOptions {
+    std::string in, out;
+    std::optional<std::string> note;
+};
+
+int runConvert(Context& ctx, const ConvertOptions& o) {
     OpenDocument session(ctx);
-    if (int status = session.open(args[0]))
+    if (int status = session.open(o.in))
         return status;
-    // The note travels with the codeplug unless a new one is given.
-    if (!haveNote)
-        note = readNote(args[0]).value_or("");
-    if (!session.doc.saveTo(out, note))
+    // The note travels with the codeplug unless a new one is given ('' clears it).
+    const std::string note = o.note ? *o.note : readNote(o.in).value_or("");
+    if (!session.doc.saveTo(o.out, note))
         return exitStatusForMessage(session.prompt.lastMessage());
     return kOk;
 }
 
-Registrar regNew({"new",
-                  "--type TYPE --range LO-HI [--model NAME] [--signal CODE] [--note TEXT] -o FILE",
-                  "create the default codeplug of a radio type and range and save it", runNew});
-Registrar regInfo({"info", "FILE", "show a codeplug file's header and note", runInfo});
-Registrar regHexdump({"hexdump", "FILE", "print the 2048 image bytes, 16 a line", runHexdump});
-Registrar regCheck({"check", "FILE", "validate a codeplug; lists invalid entries (exit 1 if any)",
-                    runCheck});
-Registrar regConvert({"convert", "IN -o OUT [--note TEXT]",
-                      "open a codeplug and save it again (unpack, pack, validate)", runConvert});
+// The commands that take one codeplug file and nothing else.
+Runner oneFile(CLI::App& app, int (*run)(Context&, const std::string&)) {
+    auto file = std::make_shared<std::string>();
+    app.add_option("FILE", *file, "codeplug file")->required();
+    return [file, run](Context& ctx) { return run(ctx, *file); };
+}
+
+Registrar regNew(
+    {"new", "create the default codeplug of a radio type and range and save it",
+     [](CLI::App& app) -> Runner {
+         auto o = std::make_shared<NewOptions>();
+         app.add_option("--type", o->type, "radio type: MQ-370, MQ-470 or MQ-490")->required();
+         addRangeOption(app, "--range", o->range, "frequency range in MHz")->required();
+         app.add_option("--model", o->model, "model name (default: the type's first in Model.dat)");
+         app.add_option("--signal", o->signal, "signalling type code")->check(CLI::Range(0, 255));
+         app.add_option("--note", o->note, "the file's note");
+         app.add_option("-o", o->out, "output file")->required()->type_name("FILE");
+         return [o](Context& ctx) { return runNew(ctx, *o); };
+     }});
+Registrar regInfo({"info", "show a codeplug file's header and note",
+                   [](CLI::App& app) { return oneFile(app, runInfo); }});
+Registrar regHexdump({"hexdump", "print the 2048 image bytes, 16 a line",
+                      [](CLI::App& app) { return oneFile(app, runHexdump); }});
+Registrar regCheck({"check", "validate a codeplug; lists invalid entries (exit 1 if any)",
+                    [](CLI::App& app) { return oneFile(app, runCheck); }});
+Registrar regConvert({"convert", "open a codeplug and save it again (unpack, pack, validate)",
+                      [](CLI::App& app) -> Runner {
+                          auto o = std::make_shared<ConvertOptions>();
+                          app.add_option("IN", o->in, "codeplug file")->required();
+                          app.add_option("-o", o->out, "output file")->required()->type_name("OUT");
+                          app.add_option("--note", o->note,
+                                         "the output's note (default: the input's; '' clears)");
+                          return [o](Context& ctx) { return runConvert(ctx, *o); };
+                      }});
 
 }  // namespace
 }  // namespace mq::cli

@@ -2,6 +2,7 @@
 // for tests: every data file of the current program directory and a default Settings.ini.
 
 #include <iostream>
+#include <memory>
 
 #include "core/Settings.h"
 #include "tools/mqcps-cli/Cli.h"
@@ -9,11 +10,8 @@
 namespace mq::cli {
 namespace {
 
-int runInitHome(Context& ctx) {
-    if (ctx.args.size() != 1)
-        return usageError(ctx, "init-home");
+int runInitHome(Context& ctx, const std::filesystem::path& target) {
     namespace fs = std::filesystem;
-    fs::path target = ctx.args[0];
     std::error_code ec;
     fs::create_directories(target, ec);
     if (ec) {
@@ -40,9 +38,14 @@ int runInitHome(Context& ctx) {
     return kOk;
 }
 
-Registrar reg({"init-home", "DIR",
+Registrar reg({"init-home",
                "create a fresh program directory (data files and default settings) in DIR",
-               runInitHome, false});
+               [](CLI::App& app) -> Runner {
+                   auto dir = std::make_shared<std::string>();
+                   app.add_option("DIR", *dir, "the new program directory")->required();
+                   return [dir](Context& ctx) { return runInitHome(ctx, *dir); };
+               },
+               false});
 
 }  // namespace
 }  // namespace mq::cli

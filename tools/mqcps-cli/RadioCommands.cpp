@@ -2,10 +2,9 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "core/Format.h"
@@ -72,30 +71,16 @@ private:
     int last_ = -1;
 };
 
-// --port N picks a port number (searched first, then COM1-COM16 as always); --port DEVICE
-// uses that device as port 1 and searches nothing else.
-bool preparePort(Context& ctx, const std::string& name, std::vector<std::string>& args,
-                 RadioProtocol& protocol) {
-    std::string port;
-    bool missing = false;
+// --port N starts the search at port N (then COM1-COM16 as always); --port DEVICE uses that
+// device as port 1 and searches nothing else.
+void preparePort(const PortChoice& port, RadioProtocol& protocol) {
     protocol.setPortMap(PortMap::fromSettings(settings().settingsPath()));
-    if (!takeOption(args, "--port", port, missing))
-        return !missing;
-    const bool number =
-        !port.empty() && port.size() <= 2 &&
-        std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (number) {
-        const int n = std::stoi(port);
-        if (n < kFirstPort || n > kLastPort) {
-            ctx.err << "mqcps-cli " << name << ": --port takes 1-16 or a device path\n";
-            return false;
-        }
-        identity().comPort = n;
-    } else {
-        protocol.setPortMap(PortMap::singleDevice(port));
+    if (port.number) {
+        identity().comPort = *port.number;
+    } else if (!port.device.empty()) {
+        protocol.setPortMap(PortMap::singleDevice(port.device));
         identity().comPort = kFirstPort;
     }
-    return true;
 }
 
 int statusOf(const CommandResult& r, const CliPrompt& prompt) {
@@ -111,21 +96,19 @@ int statusOf(const CommandResult& r, const CliPrompt& prompt) {
     return r.succeeded ? kOk : kFailure;
 }
 
-int runRead(Context& ctx) {
-    auto args = ctx.args;
+struct ReadOptions {
+    PortChoice port;
     std::string out;
-    bool missing = false;
-    const bool haveOut = takeOption(args, "-o", out, missing);
-    const bool add = takeFlag(args, "--add-range");
-    const bool noAdd = takeFlag(args, "--no-add-range");
+    bool addRange = false;
+    bool noAddRange = false;
+};
+
+int runRead(Context& ctx, const ReadOptions& o) {
     auto protocol = std::make_unique<RadioProtocol>();
-    if (!preparePort(ctx, "read", args, *protocol) || missing || !haveOut || !args.empty() ||
-        (add && noAdd)) {
-        return usageError(ctx, "read");
-    }
+    preparePort(o.port, *protocol);
     OpenDocument session(ctx);
     // A range the catalogue does not know is added only when asked for.
-    session.prompt.setAnswer(add ? Answer::Yes : Answer::No);
+    session.prompt.setAnswer(o.addRange ? Answer::Yes : Answer::No);
     CliLinkHost host(session.prompt);
     CommandResult result;
     {
@@ -135,21 +118,18 @@ int runRead(Context& ctx) {
     const int status = statusOf(result, session.prompt);
     if (status != kOk)
         return status;
-    if (!session.doc.saveTo(out, ""))
+    if (!session.doc.saveTo(o.out, ""))
         return exitStatusForMessage(session.prompt.lastMessage());
     // The file is saved (its header carries the new range's attribute), but the catalogue
     // could not learn the range.
     return result.rangeNotSaved ? kFailure : kOk;
 }
 
-int runWrite(Context& ctx) {
-    auto args = ctx.args;
+int runWrite(Context& ctx, const std::string& file, const PortChoice& port) {
     auto protocol = std::make_unique<RadioProtocol>();
-    if (!preparePort(ctx, "write", args, *protocol) || args.size() != 1) {
-        return usageError(ctx, "write");
-    }
+    preparePort(port, *protocol);
     OpenDocument session(ctx);
-    if (const int opened = session.open(args[0]); opened != kOk)
+    if (const int opened = session.open(file); opened != kOk)
         return opened;
     session.prompt.setAnswer(Answer::No);
     CliLinkHost host(session.prompt);
@@ -161,10 +141,27 @@ int runWrite(Context& ctx) {
     return statusOf(result, session.prompt);
 }
 
-Registrar readCommand({"read", "[--port N|DEVICE] -o FILE [--add-range|--no-add-range]",
-                       "read the radio and save what it holds as a codeplug file", runRead});
-Registrar writeCommand({"write", "FILE [--port N|DEVICE]", "write a codeplug file into the radio",
-                        runWrite});
+Registrar readCommand(
+    {"read", "read the radio and save what it holds as a codeplug file",
+     [](CLI::App& app) -> Runner {
+         auto o = std::make_shared<ReadOptions>();
+         addPortOption(app, o->port);
+         app.add_option("-o", o->out, "output file")->required()->type_name("FILE");
+         auto* add =
+             app.add_flag("--add-range", o->addRange, "add a range the catalogue does not know");
+         app.add_flag("--no-add-range", o->noAddRange, "do not add it (the default)")
+             ->excludes(add);
+         return [o](Context& ctx) { return runRead(ctx, *o); };
+     }});
+Registrar writeCommand({"write", "write a codeplug file into the radio",
+                        [](CLI::App& app) -> Runner {
+                            auto file = std::make_shared<std::string>();
+                            auto port = std::make_shared<PortChoice>();
+                            app.add_option("FILE", *file, "codeplug file")->required();
+                            addPortOption(app, *port);
+                            return
+                                [file, port](Context& ctx) { return runWrite(ctx, *file, *port); };
+                        }});
 
 }  // namespace
 

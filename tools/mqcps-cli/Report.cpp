@@ -1,5 +1,7 @@
 #include "tools/mqcps-cli/Report.h"
 
+#include "tools/mqcps-cli/TextEscape.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
@@ -30,7 +32,7 @@ void printRecord(std::ostream& out, const ReportGroup& g, const std::string& ind
     for (const auto& v : g.values)
         labelWidth = std::max(labelWidth, width(v.label));
     for (const auto& v : g.values)
-        out << indent << pad(v.label, labelWidth) << "  " << v.text << "\n";
+        out << indent << pad(v.label, labelWidth) << "  " << printable(v.text) << "\n";
 }
 
 void printRecords(std::ostream& out, const ReportGroup& g) {
@@ -49,7 +51,7 @@ void printTable(std::ostream& out, const ReportGroup& g) {
         widths.push_back(width(c.label));
     for (const auto& row : g.rows)
         for (size_t i = 0; i < row.values.size() && i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], width(row.values[i].text));
+            widths[i] = std::max(widths[i], width(printable(row.values[i].text)));
     auto line = [&](auto text) {
         std::string s = " ";
         for (size_t i = 0; i < widths.size(); ++i)
@@ -60,39 +62,9 @@ void printTable(std::ostream& out, const ReportGroup& g) {
     };
     line([&](size_t i) { return columns[i].label; });
     for (const auto& row : g.rows)
-        line([&](size_t i) { return i < row.values.size() ? row.values[i].text : std::string(); });
-}
-
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
+        line([&](size_t i) {
+            return i < row.values.size() ? printable(row.values[i].text) : std::string();
+        });
 }
 
 void jsonObject(std::ostream& out, const std::vector<ReportValue>& values,

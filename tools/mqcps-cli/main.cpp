@@ -1,13 +1,18 @@
-// mqcps-cli: the programmer without a display. Common options come before the command:
+// mqcps-cli: the programmer without a display.
 //   mqcps-cli [--home DIR] COMMAND [ARGS]
+// The parser, its checks and the help are CLI11's, built from the command table.
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
+#include <new>
 #include <optional>
 
 #include "core/AtomicFile.h"
 #include "core/ProgramDir.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
+#include "link/PortMap.h"
 #include "tools/mqcps-cli/Cli.h"
 
 namespace mq::cli {
@@ -17,44 +22,64 @@ Registry& Registry::instance() {
     return r;
 }
 
-const Command* Registry::find(const std::string& name) const {
-    for (const auto& c : commands_)
-        if (c.name == name)
-            return &c;
-    return nullptr;
+CLI::Option* addPortOption(CLI::App& app, PortChoice& port) {
+    return app
+        .add_option_function<std::string>(
+            "--port",
+            [&port](const std::string& value) {
+                const bool number =
+                    !value.empty() && std::all_of(value.begin() + (value[0] == '-'), value.end(),
+                                                  [](unsigned char c) { return std::isdigit(c); });
+                if (number) {
+                    port.number = std::stoi(value);
+                } else {
+                    port.device = value;
+                }
+            },
+            "a port number 1-16 (searched first, then COM1-COM16) or one device")
+        ->type_name("N|DEVICE")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                const bool signedDigits =
+                    value.size() > (value[0] == '-' ? 1u : 0u) &&
+                    std::all_of(value.begin() + (value[0] == '-'), value.end(),
+                                [](unsigned char c) { return std::isdigit(c); });
+                if (!signedDigits)
+                    return {};  // a device path
+                if (value.size() > 3 || std::stoi(value) < kFirstPort ||
+                    std::stoi(value) > kLastPort)
+                    return "port " + value + " is not a port number 1-16";
+                return {};
+            },
+            "", "PORT"));
 }
 
-int usageError(Context& ctx, const std::string& name) {
-    if (const auto* c = Registry::instance().find(name))
-        ctx.err << "usage: mqcps-cli [--home DIR] " << c->name << " " << c->usage << "\n";
-    return kUsage;
-}
-
-bool takeOption(std::vector<std::string>& args, const std::string& name, std::string& value,
-                bool& missing) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != name)
-            continue;
-        if (i + 1 >= args.size()) {
-            missing = true;
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-            return false;
-        }
-        value = args[i + 1];
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i + 2));
-        return true;
-    }
-    return false;
-}
-
-bool takeFlag(std::vector<std::string>& args, const std::string& name) {
-    for (size_t i = 0; i < args.size(); ++i)
-        if (args[i] == name) {
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-            return true;
-        }
-    return false;
+CLI::Option* addRangeOption(CLI::App& app, const std::string& name, MhzRange& range,
+                            const std::string& description) {
+    return app
+        .add_option_function<std::string>(
+            name,
+            [&range](const std::string& value) {
+                const auto dash = value.find('-');
+                range.lower = std::stoi(value.substr(0, dash));
+                range.upper = std::stoi(value.substr(dash + 1));
+            },
+            description)
+        ->type_name("LO-HI")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                const auto dash = value.find('-');
+                auto whole = [](const std::string& s) {
+                    return !s.empty() && s.size() <= 3 &&
+                           std::all_of(s.begin(), s.end(),
+                                       [](unsigned char c) { return std::isdigit(c); });
+                };
+                if (dash == std::string::npos || !whole(value.substr(0, dash)) ||
+                    !whole(value.substr(dash + 1)))
+                    return "'" + value + "' is not LO-HI in whole MHz, each 0-999";
+                return {};
+            },
+            "", "MHZ-RANGE"));
 }
 
 std::string messageText(int messageId) {
@@ -98,49 +123,100 @@ int exitStatusForMessage(int messageId) {
 
 namespace {
 
-void printHelp(std::ostream& out) {
-    out << "usage: mqcps-cli [--home DIR] COMMAND [ARGS]\n\n"
-           "Programs MQ-370, MQ-470 and MQ-490 radios and their codeplug files.\n"
-           "--home DIR  the program directory (default: $MQCPS_HOME, else the folder 'home'\n"
-           "            beside the program's folder, else the program's folder)\n\n"
-           "Commands:\n";
-    for (const auto& c : mq::cli::Registry::instance().commands())
-        out << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
-    out << "\nExit status: 0 success, 1 refused by a check or not found, 2 usage error,\n"
-           "3 file or radio failure.\n";
+using namespace mq::cli;
+
+constexpr const char* kFooter =
+    "Exit status: 0 success, 1 refused by a check or not found, 2 usage error,\n"
+    "3 file or radio failure.";
+
+// Opens the settings and the language of the program directory; false (with the reason on
+// standard error) when the directory, its catalogue or its language file is missing.
+bool openHome(const mq::ProgramDirChoice& home) {
+    if (auto problem = mq::programDirProblem(home); !problem.empty()) {
+        std::cerr << "mqcps-cli: " << problem << "\n";
+        return false;
+    }
+    auto& s = mq::Settings::instance();
+    s.open(home.dir);
+    if (!s.selectLanguage(s.languageIndexSetting(), false)) {
+        std::cerr << "mqcps-cli: " << mq::languageFileProblem(home, s.language().path()) << "\n";
+        return false;
+    }
+    return true;
+}
+
+int run(int argc, char** argv) {
+    CLI::App app("Programs MQ-370, MQ-470 and MQ-490 radios and their codeplug files.",
+                 "mqcps-cli");
+    app.footer(kFooter);
+    app.require_subcommand(1);
+    app.fallthrough();  // --home may also follow the command
+    std::optional<std::string> home;
+    app.add_option("--home", home,
+                   "the program directory (default: $MQCPS_HOME, else the folder 'home' beside "
+                   "the program's folder, else the program's folder)")
+        ->type_name("DIR");
+    std::vector<std::pair<CLI::App*, Runner>> runners;
+    const auto& commands = Registry::instance().commands();
+    for (const auto& c : commands) {
+        CLI::App* sub = app.add_subcommand(c.name, c.summary);
+        runners.emplace_back(sub, c.define(*sub));
+    }
+    if (argc == 2 && std::string(argv[1]) == "help") {
+        std::cout << app.help();
+        return kOk;
+    }
+    if (argc == 1) {
+        std::cerr << app.help();
+        return kUsage;
+    }
+    // The first word that is no option names the command.
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--home") {
+            ++i;
+            continue;
+        }
+        if (word.starts_with("-"))
+            continue;
+        const auto& known = Registry::instance().commands();
+        if (std::none_of(known.begin(), known.end(),
+                         [&](const Command& c) { return c.name == word; })) {
+            std::cerr << "mqcps-cli: unknown command '" << word << "'\n" << app.help();
+            return kUsage;
+        }
+        break;
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kUsage;
+    }
+    for (std::size_t i = 0; i < runners.size(); ++i) {
+        if (!runners[i].first->parsed())
+            continue;
+        const auto choice = mq::chooseProgramDir(home);
+        if (commands[i].needsHome && !openHome(choice))
+            return kFailure;
+        Context ctx{choice.dir, std::cout, std::cerr};
+        return runners[i].second(ctx);
+    }
+    return kUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace mq::cli;
     mq::ignoreFileSizeLimitSignal();
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::optional<std::string> home;
-    // Common options may stand before or after the command name.
-    std::string value;
-    bool missing = false;
-    if (takeOption(args, "--home", value, missing))
-        home = value;
-    if (missing) {
-        std::cerr << "mqcps-cli: --home needs a folder\n";
-        return kUsage;
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << messageText(mq::MessageId::NoMemory) << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "mqcps-cli: " << e.what() << "\n";
     }
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        printHelp(args.empty() ? std::cerr : std::cout);
-        return args.empty() ? kUsage : kOk;
-    }
-    const Command* command = Registry::instance().find(args[0]);
-    if (!command) {
-        std::cerr << "mqcps-cli: unknown command '" << args[0] << "'\n";
-        printHelp(std::cerr);
-        return kUsage;
-    }
-    Context ctx{{args.begin() + 1, args.end()}, mq::resolveProgramDir(home), std::cout, std::cerr};
-    if (command->needsHome) {
-        auto& s = mq::Settings::instance();
-        s.open(ctx.home);
-        s.selectLanguage(s.languageIndexSetting(), false);
-    }
-    return command->run(ctx);
+    return kFailure;
 }
