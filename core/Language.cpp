@@ -4,11 +4,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/Log.h"
+
 namespace mq {
 
 namespace {
 
-constexpr long long kMaxRangeValues = 100000;  // a typo in a language file must not hang us
+constexpr long long kMaxRangeValues = kMaxListValues;  // a typo must not hang us
 
 std::optional<long long> parseWholeInt(std::string_view s) {
     s = trim(s);
@@ -143,14 +145,26 @@ int listTextCode(std::string_view text, std::string_view label) {
     return -1;
 }
 
-std::vector<ListItem> listTextItems(std::string_view text) {
+std::vector<ListItem> listTextItems(std::string_view text, bool* capped) {
     std::vector<ListItem> out;
+    const auto full = [&] { return static_cast<long long>(out.size()) >= kMaxListValues; };
+    if (capped)
+        *capped = false;
     for (const auto& it : parseListText(text)) {
+        if (full()) {
+            if (capped)
+                *capped = true;
+            break;
+        }
         if (it.kind == ListTextItem::Kind::Choice) {
             out.push_back({it.code, it.label});
             continue;
         }
         long long n = rangeCount(it);
+        const long long room = kMaxListValues - static_cast<long long>(out.size());
+        if (n > room && capped)
+            *capped = true;
+        n = std::min(n, room);
         for (long long i = 0; i < n; ++i) {
             long long value = it.min + i * it.step;
             std::string label =
@@ -191,6 +205,15 @@ std::string Language::message(int n) const {
     if (pos != std::string::npos)
         m = m.substr(0, pos) + '\n' + m.substr(pos + 2);
     return m;
+}
+
+std::vector<ListItem> Language::listItems(int n) const {
+    bool capped = false;
+    auto items = listTextItems(text(n), &capped);
+    if (capped && cutLists_.insert(n).second)
+        logNote("list " + std::to_string(n) + " of " + path_.string() + " has more than " +
+                std::to_string(kMaxListValues) + " values; only the first are used");
+    return items;
 }
 
 std::string Language::text(int n) const {

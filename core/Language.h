@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,11 @@
 #include "core/IniFile.h"
 
 namespace mq {
+
+// A drop-down list never holds more values than this, however many value ranges a
+// (damaged) language file gives it: a list of 20 ranges of 100000 values took half a
+// minute and two gigabytes.
+inline constexpr long long kMaxListValues = 100000;
 
 struct ListItem {
     int code = 0;
@@ -39,7 +45,9 @@ std::vector<ListTextItem> parseListText(std::string_view text);
 // Operations on a list text, independent of where the text came from.
 std::string listTextLabel(std::string_view text, int code);
 int listTextCode(std::string_view text, std::string_view label);
-std::vector<ListItem> listTextItems(std::string_view text);
+// All items, value ranges expanded, at most kMaxListValues of them in all (`capped` tells
+// whether the list was cut there).
+std::vector<ListItem> listTextItems(std::string_view text, bool* capped = nullptr);
 std::vector<std::string> listTextNames(std::string_view text);
 
 class Language {
@@ -67,7 +75,8 @@ public:
 
     std::string listLabel(int n, int code) const { return listTextLabel(text(n), code); }
     int listCode(int n, std::string_view label) const { return listTextCode(text(n), label); }
-    std::vector<ListItem> listItems(int n) const { return listTextItems(text(n)); }
+    // Says in the log, once per list, when a list had to be cut short.
+    std::vector<ListItem> listItems(int n) const;
     std::vector<std::string> listNames(int n) const { return listTextNames(text(n)); }
 
     // Setting/Language (default "English"), Setting/LanguageList and Setting/HelpFile.
@@ -82,6 +91,7 @@ private:
     IniDocument doc_;
     std::string radioType_;
     const std::string* radioTypeSource_ = nullptr;
+    mutable std::set<int> cutLists_;  // lists already reported as cut short
 };
 
 // "S01%05d" and friends.

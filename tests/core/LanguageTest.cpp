@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Language.h"
+#include "core/Log.h"
 #include "tests/support/TempHome.h"
 
 namespace mq {
@@ -45,6 +46,28 @@ TEST(ListText, MixedAndMalformedItems) {
     EXPECT_EQ(listTextCode(list, "4"), 20);  // the first value range answers, no range check
     EXPECT_EQ(listTextNames("English, default;中文"),
               (std::vector<std::string>{"English", "中文"}));
+}
+
+// Twenty value ranges of 100000 values each are one list of 100000 values, and the log says
+// so once.
+TEST(Language, ListsAreCappedAsAWholeAndTheLogSaysSo) {
+    std::string ranges = "0.Off";
+    for (int i = 0; i < 20; ++i)
+        ranges += ";0:1:99999:1:" + std::to_string(i * 100000) + ":1:0";
+    test::TempHome home(false);
+    home.write("big.lng", "[Setting]\nS0200009=" + ranges + "\n");
+    std::vector<std::string> logged;
+    setLogSink([&](const std::string& line) { logged.push_back(line); });
+    Language lang;
+    ASSERT_TRUE(lang.load(home.file("big.lng")));
+    const auto items = lang.listItems(9);
+    EXPECT_EQ(static_cast<long long>(items.size()), kMaxListValues);
+    EXPECT_EQ(items.front(), (ListItem{0, "Off"}));
+    EXPECT_EQ(lang.listItems(9).size(), items.size());
+    setLogSink(nullptr);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("list 9"), std::string::npos) << logged[0];
+    EXPECT_EQ(listTextItems("1.a;0:1:2:1:5:1:0").size(), 4u);
 }
 
 TEST(Language, MessagesTextsNumbers) {
