@@ -3,10 +3,15 @@
 //   mqcps --grab DIR [--open FILE]    screenshots of the main window and every editor
 
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
+#include <new>
+#include <string>
 
 #include "app/frame/Application.h"
 #include "core/AtomicFile.h"
+#include "core/Settings.h"
+#include "core/TextIds.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Font configuration keeps process-long caches that the leak checker would report at exit.
@@ -15,9 +20,37 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
+namespace {
+
+// Running out of memory in an event handler ends that handler with message 1147, not the
+// program: the document and its file stay as they were.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            reportNoMemory();
+        }
+        return false;
+    }
+    static void reportNoMemory() {
+        const std::string text = mq::language().message(mq::MessageId::NoMemory);
+        std::fprintf(stderr, "mqcps: %s\n", text.empty() ? "not enough memory" : text.c_str());
+        try {
+            if (QGuiApplication::platformName() != "offscreen")
+                QMessageBox::critical(nullptr, "mqcps", QString::fromStdString(text));
+        } catch (const std::bad_alloc&) {
+        }
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     mq::ignoreFileSizeLimitSignal();
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName("mqcps");
     auto options = mq::app::parseArguments(QApplication::arguments());
     if (options.help || !options.error.empty()) {
@@ -28,5 +61,10 @@ int main(int argc, char** argv) {
                      "       mqcps --grab DIR [--open FILE]\n");
         return options.help ? 0 : 2;
     }
-    return mq::app::runApplication(app, options);
+    try {
+        return mq::app::runApplication(app, options);
+    } catch (const std::bad_alloc&) {
+        GuardedApplication::reportNoMemory();
+    }
+    return 3;
 }

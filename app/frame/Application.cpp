@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplashScreen>
@@ -182,12 +183,29 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
     return written;
 }
 
+namespace {
+
+// Without its program directory or language file the program has no texts to show, so the
+// reason is given in plain English, on standard error and (with a screen) in a box.
+int startFailure(const std::string& problem) {
+    std::fprintf(stderr, "mqcps: %s\n", problem.c_str());
+    if (QGuiApplication::platformName() != "offscreen")
+        QMessageBox::critical(nullptr, "mqcps", qs(problem));
+    return 3;
+}
+
+}  // namespace
+
 int runApplication(QApplication& app, const StartOptions& options) {
     // Settings, recent files (with the document), language, context help, main frame.
     auto& s = settings();
-    s.open(resolveProgramDir(options.home));
+    const ProgramDirChoice home = chooseProgramDir(options.home);
+    if (auto problem = programDirProblem(home); !problem.empty())
+        return startFailure(problem);
+    s.open(home.dir);
     catalogue().attach(s.modelCataloguePath(), nullptr);
-    s.selectLanguage(s.languageIndexSetting());
+    if (!s.selectLanguage(s.languageIndexSetting()))
+        return startFailure(languageFileProblem(home, s.language().path()));
     catalogue().loadRanges();
     registerEditors();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "core/Format.h"
 #include "core/InvalidEntryLog.h"
@@ -167,7 +168,7 @@ TransferStart RadioTransfer::startRead(TransferObserver& observer) {
         inform(MessageId::NoRadioFound, {}, PromptIcon::Warning);
         return TransferStart::Refused;
     }
-    worker_ = std::thread([this, &observer] { readWorker(observer); });
+    worker_ = std::thread([this, &observer] { guarded(observer, &RadioTransfer::readWorker); });
     return TransferStart::Started;
 }
 
@@ -196,8 +197,22 @@ TransferStart RadioTransfer::startWrite(TransferObserver& observer) {
     }
     serviceRanges_ = settings().serviceLevel() != ServiceLevel::Normal;
     buffer_ = image_.image();  // the worker writes from its own copy of the image
-    worker_ = std::thread([this, &observer] { writeWorker(observer); });
+    worker_ = std::thread([this, &observer] { guarded(observer, &RadioTransfer::writeWorker); });
     return TransferStart::Started;
+}
+
+void RadioTransfer::guarded(TransferObserver& observer,
+                            void (RadioTransfer::*work)(TransferObserver&)) {
+    try {
+        (this->*work)(observer);
+    } catch (const std::bad_alloc&) {
+        // No memory on the worker: the transfer ends as a failed one (the image and the
+        // document stay as they were) instead of ending the program.
+        succeeded_ = false;
+        observer.transferEvent(
+            direction_ == Direction::Read ? TransferEvent::ReadFailed : TransferEvent::WriteFailed,
+            failedAddress_);
+    }
 }
 
 void RadioTransfer::readWorker(TransferObserver& observer) {

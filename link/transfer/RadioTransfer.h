@@ -97,6 +97,7 @@ public:
 private:
     TransferStart startRead(TransferObserver& observer);
     TransferStart startWrite(TransferObserver& observer);
+    void guarded(TransferObserver& observer, void (RadioTransfer::*work)(TransferObserver&));
     void readWorker(TransferObserver& observer);
     void writeWorker(TransferObserver& observer);
     void restoreIdentity();
