@@ -172,22 +172,23 @@ void RadioSimulator::run() {
     std::uint8_t buf[512];
     long received = 0;
     std::vector<Bytes> held;  // frames that arrived while the radio hangs
-    std::optional<Clock::time_point> stallEnd;
+    bool stalled = false;
+    Clock::time_point stallEnd{};
     while (!stopRequested_) {
         if (saveRequested_.exchange(false) && !savePath_.empty()) {
             saveMemory(savePath_);
         }
-        if (stallEnd && Clock::now() >= *stallEnd) {
-            stallEnd.reset();
+        if (stalled && Clock::now() >= stallEnd) {
+            stalled = false;
             for (const Bytes& frame : held) {
                 serveFrame(frame);
             }
             held.clear();
         }
         int waitMs = 50;
-        if (stallEnd) {
+        if (stalled) {
             const auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(*stallEnd - Clock::now()).count();
+                std::chrono::ceil<std::chrono::milliseconds>(stallEnd - Clock::now()).count();
             waitMs = static_cast<int>(std::clamp<long long>(left, 1, 50));
         }
         pollfd p{master_, POLLIN, 0};
@@ -230,8 +231,9 @@ void RadioSimulator::run() {
             pending.erase(pending.begin(), pending.begin() + length);
             if (received++ == line_.stallAfter) {
                 stallEnd = Clock::now() + std::chrono::milliseconds(line_.stallMs);
+                stalled = true;
             }
-            if (stallEnd) {
+            if (stalled) {
                 held.push_back(std::move(frame));
             } else {
                 serveFrame(frame);
