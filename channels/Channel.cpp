@@ -1,13 +1,12 @@
 #include "channels/Channel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "channels/ChannelBook.h"
 #include "core/Format.h"
 #include "core/InvalidEntryLog.h"
 #include "core/ModelCatalogue.h"
+#include "core/NumberText.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
 
@@ -94,27 +93,6 @@ constexpr int64_t kDefaultSpacing = 50000;
 
 int64_t defaultBase(const ChannelRules& rules, int lowerMHz) {
     return int64_t{lowerMHz + rules.defaultOffsetMHz} * BcdFrequency::kUnitsPerMHz;
-}
-
-// Reads a leading decimal number like a C conversion would: blanks skipped, trailing text
-// ignored, 0 when there is no number.
-double leadingNumber(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    double v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    return res.ec == std::errc() && std::isfinite(v) ? v : 0.0;
-}
-long long leadingInteger(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    long long v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    return res.ec == std::errc() ? v : 0;
 }
 
 ToneCode readTone(std::span<const uint8_t> rec, const Field& f) {

@@ -1,7 +1,5 @@
 #include "channels/ChannelCodes.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 
 namespace mq {
@@ -51,28 +49,7 @@ static_assert(ascending(kCtcss, 0) && ascending(kDcs, 0));
 static_assert(kCtcss[19].value == 1230 && kCtcss[50].value == 2541);  // index 20 = 123.0 Hz
 static_assert(kDcs[1].value == 23 && kDcs[106].value == 754);
 
-std::string_view skipBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    return s;
-}
-
 }  // namespace
-
-std::optional<uint32_t> BcdFrequency::parseMHz(std::string_view text) {
-    text = skipBlanks(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double mhz = 0;
-    auto res =
-        std::from_chars(text.data(), text.data() + text.size(), mhz, std::chars_format::fixed);
-    if (res.ec != std::errc() || !std::isfinite(mhz) || mhz < 0)
-        return std::nullopt;
-    double units = std::floor(mhz * kUnitsPerMHz + 0.5);
-    if (units > kMaxUnits)
-        return std::nullopt;
-    return static_cast<uint32_t>(units);
-}
 
 std::string BcdFrequency::unitsText(uint32_t units) {
     char buf[24];

@@ -18,13 +18,9 @@ namespace mq {
 // value has eight digits, so words compare like the frequencies they hold.
 struct BcdFrequency {
     static constexpr uint32_t kNone = kBcdNone;
-    static constexpr uint32_t kUnitsPerMHz = 100000;
-    static constexpr uint32_t kMaxUnits = 99999999;
+    static constexpr uint32_t kUnitsPerMHz = mq::kUnitsPerMHz;
+    static constexpr uint32_t kMaxUnits = kBcdMaxNumber;
 
-    // MHz text ("446.00625") to 10 Hz units, rounded to the nearest unit. Leading blanks
-    // are skipped and anything after the number is ignored; nullopt for an empty or
-    // unreadable text and for values below 0 or above 999.99999 MHz.
-    static std::optional<uint32_t> parseMHz(std::string_view text);
     static constexpr uint32_t fromUnits(uint32_t units) { return numberToBcd(units); }
     // nullopt for kNone; reads the digits up to the first non-decimal nibble.
     static constexpr std::optional<uint32_t> toUnits(uint32_t bcd) { return bcdToNumber(bcd); }

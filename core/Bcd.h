@@ -8,6 +8,10 @@
 namespace mq {
 
 inline constexpr uint32_t kBcdNone = 0xFFFFFFFFu;
+// The largest number eight BCD digits hold.
+inline constexpr uint32_t kBcdMaxNumber = 99999999;
+// Frequencies are kept as BCD numbers of 10 Hz units.
+inline constexpr uint32_t kUnitsPerMHz = 100000;
 
 // Reads the hexadecimal digits as a decimal number, most significant first, up to the first
 // digit that is not decimal (as a text conversion of the printed word would). nullopt for

@@ -72,38 +72,6 @@ std::vector<std::string> split(std::string_view s, char sep) {
     return out;
 }
 
-std::optional<long long> parseLeadingInt(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    if (i >= text.size() || text[i] < '0' || text[i] > '9')
-        return std::nullopt;
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        int digit = text[i] - '0';
-        if (value > (LLONG_MAX - digit) / 10) {
-            value = LLONG_MAX;  // saturate, keep consuming digits
-            continue;
-        }
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
-}
-
-std::optional<int> parseLeadingInt32(std::string_view text) {
-    auto v = parseLeadingInt(text);
-    if (!v)
-        return std::nullopt;
-    if (*v > INT_MAX)
-        return INT_MAX;
-    if (*v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(*v);
-}
-
 IniDocument::IniDocument(std::string_view text) {
     std::string_view rest = text;
     // A UTF-8 byte order mark is not part of the first line.

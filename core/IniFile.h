@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NumberText.h"  // INI values are read as numbers with parseLeadingInt
+
 namespace mq {
 
 // Settings, catalogue and language files are a few dozen kilobytes.
@@ -55,12 +57,6 @@ public:
     static bool writeString(const std::filesystem::path& path, std::string_view section,
                             std::string_view key, std::string_view value);
 };
-
-// Leading decimal integer of a text (optional blanks and sign), saturated on overflow;
-// nullopt when there are no digits. Never undefined behaviour.
-std::optional<long long> parseLeadingInt(std::string_view text);
-// Same, clamped into int.
-std::optional<int> parseLeadingInt32(std::string_view text);
 
 std::string_view trim(std::string_view s);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);

@@ -191,7 +191,7 @@ bool isNarrowGridType(const std::string& type) {
 FrequencyRange decodeRangeRecord(const std::array<uint8_t, 9>& record) {
     auto edge = [&](int offset) {
         auto v = bcdToNumber(readLe32(record.data() + offset));
-        return v ? static_cast<int>(*v / 100000u) : 0;  // 10 Hz units to whole MHz
+        return v ? static_cast<int>(*v / kUnitsPerMHz) : 0;  // 10 Hz units to whole MHz
     };
     FrequencyRange r;
     r.attribute = record[0];

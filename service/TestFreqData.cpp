@@ -5,6 +5,7 @@
 #include "channels/ChannelCodes.h"
 #include "core/Bcd.h"
 #include "core/ModelCatalogue.h"
+#include "core/NumberText.h"
 #include "core/Settings.h"
 
 namespace mq {
@@ -30,8 +31,7 @@ static_assert(TestFreqData::kChannelCount * kTestChannelSize <= TestFreqData::kP
 static_assert(kPointFields[0].byte == TestFreqData::kPointRxByte &&
               kPointFields[5].byte == TestFreqData::kPointTxByte);
 
-constexpr uint32_t kUnitsPerMHz = 100000;
-constexpr uint32_t kMaxUnits = 99999999;  // eight BCD digits
+constexpr uint32_t kMaxUnits = kBcdMaxNumber;
 constexpr uint32_t kPointOffset = 15000;  // 150 kHz between the receive and transmit defaults
 
 }  // namespace
@@ -53,44 +53,14 @@ std::string testFrequencyText(uint32_t bcdWord) {
 }
 
 uint32_t parseTestFrequency(std::string_view text, bool* ok) {
-    auto fail = [&] {
-        if (ok)
-            *ok = false;
-        return uint32_t{0};
-    };
     if (ok)
         *ok = true;
-    size_t i = 0;
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    while (i < text.size() && isSpace(text[i]))
-        ++i;
-    if (i == text.size())
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return 0;  // blank: empty
-    if (text[i] == '+')
-        ++i;
-    uint64_t whole = 0;
-    bool digits = false;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        digits = true;
-        whole = whole * 10 + static_cast<uint64_t>(text[i] - '0');
-        if (whole > kMaxUnits / kUnitsPerMHz)
-            return fail();
-    }
-    uint32_t fraction = 0;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        uint32_t scale = kUnitsPerMHz / 10;
-        for (; i < text.size() && isDigit(text[i]); ++i) {
-            digits = true;
-            fraction += static_cast<uint32_t>(text[i] - '0') * scale;
-            scale /= 10;  // reaches 0 after the fifth decimal: further digits are dropped
-        }
-    }
-    if (!digits)
-        return fail();
-    // Anything after the number is ignored, as a numeric conversion of the cell text would.
-    return static_cast<uint32_t>(whole) * kUnitsPerMHz + fraction;
+    auto units = mhzToUnitsTruncated(text);
+    if (!units && ok)
+        *ok = false;
+    return units.value_or(0);
 }
 
 TestFreqData::TestFreqData() : Section(kAddress, kSize) {

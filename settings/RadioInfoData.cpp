@@ -12,8 +12,6 @@ static_assert(validLayout(RadioInfoData::kLayout, RadioInfoData::kSize));
 
 namespace {
 
-constexpr uint32_t kUnitsPerMHz = 100000;  // edges are kept in 10 Hz units
-
 std::string textOf(std::span<const uint8_t> record, const Field& f) {
     std::string text;
     for (uint8_t b : fieldBytes(record, f)) {

@@ -1,11 +1,11 @@
 #include "channels/pages/ChannelListView.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "channels/pages/ChannelViews.h"
 #include "channels/pages/FrequencyInput.h"
 #include "channels/pages/PageSupport.h"
+#include "core/NumberText.h"
 #include "core/Settings.h"
 #include "ui/form/Navigation.h"
 
@@ -38,15 +38,6 @@ void toneKinds(std::vector<CellKind>& kinds, unsigned type, int ctcssColumn, int
         type == ToneCode::kTypeCtcss ? CellKind::List : CellKind::Disabled;
     kinds[static_cast<size_t>(dcsColumn)] =
         type >= ToneCode::kTypeDcs ? CellKind::List : CellKind::Disabled;
-}
-
-long long leadingInteger(const std::string& s) {
-    size_t at = s.find_first_not_of(" \t");
-    if (at == std::string::npos)
-        return 0;
-    long long v = 0;
-    std::from_chars(s.data() + at, s.data() + s.size(), v);
-    return v;
 }
 
 }  // namespace

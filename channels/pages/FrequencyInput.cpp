@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ModelCatalogue.h"
+#include "core/NumberText.h"
 
 namespace mq::pages {
 
@@ -34,7 +35,7 @@ FrequencyValue onGrid(uint32_t units, bool narrowGrid) {
 
 FrequencyValue frequencyFromText(std::string_view text, const FrequencyLimits* limits,
                                  bool narrowGrid) {
-    auto units = BcdFrequency::parseMHz(text);
+    auto units = mhzToUnitsRounded(text);
     if (!units)
         return {};
     bool clamped = false;
@@ -60,7 +61,7 @@ FrequencyValue frequencyFromWord(uint32_t bcd, bool narrowGrid) {
 }
 
 std::string gridFrequencyText(std::string_view typed, const FrequencyLimits& limits) {
-    auto units = BcdFrequency::parseMHz(typed);
+    auto units = mhzToUnitsRounded(typed);
     if (!units)
         return {};
     uint32_t u = std::clamp(*units, limits.lower, limits.upper);

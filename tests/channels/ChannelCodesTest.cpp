@@ -7,10 +7,7 @@ namespace mq {
 namespace {
 
 TEST(BcdFrequency, TextUnitsAndWordsAgree) {
-    auto units = BcdFrequency::parseMHz("446.00625");
-    ASSERT_TRUE(units);
-    EXPECT_EQ(*units, 44600625u);
-    uint32_t word = BcdFrequency::fromUnits(*units);
+    uint32_t word = BcdFrequency::fromUnits(44600625);
     EXPECT_EQ(word, 0x44600625u);
     uint8_t le[4];
     writeLe32(le, word);
@@ -21,20 +18,6 @@ TEST(BcdFrequency, TextUnitsAndWordsAgree) {
     EXPECT_EQ(BcdFrequency::fromMHz(470), 0x47000000u);
     // Words compare like frequencies.
     EXPECT_LT(BcdFrequency::fromMHz(400), BcdFrequency::fromUnits(40032500));
-}
-
-TEST(BcdFrequency, ParsingRoundsAndRejectsGarbage) {
-    struct Case {
-        const char* text;
-        std::optional<uint32_t> units;
-    } cases[] = {
-        {"446.007", 44600700},    {" 470.5", 47050000},    {"446.000624", 44600062},
-        {"446.000626", 44600063}, {"12", 1200000},         {"446.1MHz", 44610000},
-        {"", std::nullopt},       {"abc", std::nullopt},   {"-1", std::nullopt},
-        {"1000", std::nullopt},   {"999.99999", 99999999},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BcdFrequency::parseMHz(c.text), c.units) << c.text;
 }
 
 TEST(StepCode, NarrowGridAndOtherTypes) {

@@ -47,12 +47,5 @@ TEST(IniFile, WritesInPlaceAppendsAndKeepsEverythingElse) {
     EXPECT_EQ(IniFile::readInt(home.file("none.ini"), "S", "k", 9), 9);
 }
 
-TEST(ParseLeadingInt, NeverOverflows) {
-    EXPECT_EQ(parseLeadingInt("  -12x"), -12);
-    EXPECT_EQ(parseLeadingInt("x"), std::nullopt);
-    EXPECT_EQ(parseLeadingInt("-99999999999999999999999"), -9223372036854775807LL);
-    EXPECT_EQ(parseLeadingInt32("-99999999999"), -2147483647 - 1);
-}
-
 }  // namespace
 }  // namespace mq
