@@ -185,7 +185,7 @@ CodeplugHeader buildHeader(RadioIdentity& identity, int rangeAttribute) {
     putCString(h.bytes.data() + kRadioTypeField, kTextFieldSize, identity.radioType);
     putCString(h.bytes.data() + kModelNameField, kTextFieldSize, identity.modelName);
     h.bytes[kSignalField] = static_cast<uint8_t>(identity.signalCode);
-    putCString(h.bytes.data() + kFileVersionField, kTextFieldSize, kFileFormatVersion);
+    putCString(h.bytes.data() + kFileVersionField, kTextFieldSize, kIdentityVersion);
     if (identity.firmware.size() > 15)
         identity.firmware.resize(15);
     putCString(h.bytes.data() + kFirmwareField, kTextFieldSize, identity.firmware);

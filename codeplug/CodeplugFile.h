@@ -13,12 +13,13 @@
 
 #include "core/AtomicFile.h"
 #include "core/RadioIdentity.h"
+#include "core/RadioMemory.h"
 
 namespace mq {
 
 inline constexpr size_t kCodeplugHeaderSize = 116;
-inline constexpr size_t kCodeplugImageSize = 2048;
-inline constexpr const char* kFileFormatVersion = "5.01.01.001";
+// The image block holds the radio's memory.
+inline constexpr size_t kCodeplugImageSize = kImageSize;
 // A codeplug is a few kilobytes; anything longer is not one, and is never read whole.
 inline constexpr size_t kMaxCodeplugFileSize = 1024 * 1024;
 

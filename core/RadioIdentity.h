@@ -6,6 +6,10 @@
 
 namespace mq {
 
+// The version text this program gives a new document's identity, writes into codeplug files
+// and expects a radio to report.
+inline constexpr const char* kIdentityVersion = "5.01.01.001";
+
 struct RadioIdentity {
     std::string radioType;  // "MQ-370", "MQ-470" or "MQ-490" (model texts 510, 300, 310)
     std::string modelName;  // up to 12 characters as the radio reports it

@@ -40,7 +40,7 @@ bool CKVNDoc::newDocument() {
 void CKVNDoc::createDefaultDocument() {
     auto& id = identity();
     host_.closeAllEditors();
-    id.firmware = kFileFormatVersion;
+    id.firmware = kIdentityVersion;
     catalogue().loadRanges();
     path_.clear();
     host_.refreshStatusBar();

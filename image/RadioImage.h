@@ -9,6 +9,7 @@
 
 #include "channels/ChannelBook.h"
 #include "core/ImageChange.h"
+#include "core/RadioMemory.h"
 #include "service/EmbeddedData.h"
 #include "service/MaintainBoardData.h"
 #include "service/TestFreqData.h"
@@ -26,7 +27,6 @@
 
 namespace mq {
 
-inline constexpr size_t kImageSize = 2048;
 using ImageBytes = std::array<uint8_t, kImageSize>;
 
 class RadioImage;

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     for (const auto& type : catalogue.radioTypes()) {
         auto models = catalogue.modelsOfType(type);
         auto& id = settings.identity();
-        id = {type, models.empty() ? type : models.front(), "", mq::kFileFormatVersion, 0, 1};
+        id = {type, models.empty() ? type : models.front(), "", mq::kIdentityVersion, 0, 1};
         catalogue.loadRanges(type);
         for (const auto& range : std::vector<mq::FrequencyRange>(catalogue.ranges())) {
             id.rangeText = mq::formatRange(range.lower, range.upper);
