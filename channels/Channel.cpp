@@ -99,23 +99,21 @@ ToneCode readTone(std::span<const uint8_t> rec, const Field& f) {
     return ToneCode{static_cast<uint16_t>(getField(rec, f))};
 }
 
-// Decoding one direction: repairs an index outside its table and gives the two texts.
-void decodeTone(std::span<uint8_t> rec, const Field& f, std::string& ctcssText,
-                std::string& dcsText) {
-    ToneCode tone = readTone(rec, f);
-    ctcssText = CtcssTable::text(CtcssTable::entries()[1].value);  // "67.0"
-    dcsText = DcsTable::text(DcsTable::entries()[1].value);        // "023"
-    if (tone.type() == ToneCode::kTypeNone)
-        return;
+const Field& toneField(Channel::Direction d) {
+    return d == Channel::Direction::Receive ? CR::rxTone : CR::txTone;
+}
+
+// The index a tone word's table shows: an index outside the table reads as entry 1.
+unsigned shownIndex(ToneCode tone) {
     size_t count = tone.isDcs() ? DcsTable::kCount : CtcssTable::kCount;
-    if (tone.index() == 0 || tone.index() > count) {
-        tone.setIndex(1);
-        setField(rec, f, tone.word);
-    }
-    if (tone.isDcs())
-        dcsText = DcsTable::text(DcsTable::code(tone.index()));
-    else
-        ctcssText = CtcssTable::text(CtcssTable::tenths(tone.index()));
+    return tone.index() == 0 || tone.index() > count ? 1u : tone.index();
+}
+
+// The texts of one direction's two tone lists.
+void toneTexts(ToneCode tone, std::string& ctcssText, std::string& dcsText) {
+    auto shown = Channel::toneIndexesOf(tone);
+    ctcssText = CtcssTable::text(CtcssTable::tenths(shown.ctcss));
+    dcsText = DcsTable::text(DcsTable::code(shown.dcs));
 }
 
 // Encoding one direction by the type already stored: the table index of the typed value,
@@ -137,11 +135,6 @@ void encodeTone(std::span<uint8_t> rec, const Field& f, const std::string& ctcss
     tone.setIndex(index);
     tone.setNonStandard(index == ToneCode::kNotInTable);
     setField(rec, f, tone.word);
-}
-
-// Code of a list text; an unknown text gives -1, which sets every bit of its field.
-uint32_t codeOf(int listId, const std::string& text) {
-    return static_cast<uint32_t>(language().listCode(listId, text));
 }
 
 void setStep(std::span<uint8_t> rec, const Field& f, uint32_t frequency, uint8_t code) {
@@ -255,38 +248,44 @@ bool Channel::flag(int bit) const {
     return bit >= 0 && bit < 8 && ((record()[CR::kFlagsByte] >> bit) & 1u);
 }
 
-ChannelFields Channel::toFields() {
-    auto rec = bytes();
-    const Language& lang = language();
-    ChannelFields f;
-    f.spacingText = lang.listLabel(TextId::ChannelSpacings, int(getField(rec, CR::spacing)));
-    f.powerText = lang.listLabel(TextId::PowerLevels, int(getField(rec, CR::power)));
-    f.rxTypeText = lang.listLabel(TextId::RxToneTypes, int(rxTone().type()));
-    f.txTypeText = lang.listLabel(TextId::TxToneTypes, int(txTone().type()));
-    f.rxFrequency = rxFrequency();
-    f.txFrequency = txFrequency();
-    decodeTone(rec, CR::rxTone, f.rxCtcssText, f.rxDcsText);
-    decodeTone(rec, CR::txTone, f.txCtcssText, f.txDcsText);
-    f.rxStepCode =
-        f.rxFrequency == BcdFrequency::kNone ? StepCode::kNone : uint8_t(getField(rec, CR::rxStep));
-    f.txStepCode =
-        f.txFrequency == BcdFrequency::kNone ? StepCode::kNone : uint8_t(getField(rec, CR::txStep));
-    f.alias = alias_;
-    readFlags(f);
-    return f;
+Channel::ToneIndexes Channel::toneIndexesOf(ToneCode tone) {
+    // The list of the other table shows its first standard entry: 67.0 Hz, code 023.
+    ToneIndexes shown{2, 2};
+    if (tone.type() == ToneCode::kTypeCtcss)
+        shown.ctcss = shownIndex(tone);
+    else if (tone.isDcs())
+        shown.dcs = shownIndex(tone);
+    return shown;
 }
 
-void Channel::fromFields(const ChannelFields& f) {
-    auto rec = bytes();
-    setField(rec, CR::spacing, codeOf(TextId::ChannelSpacings, f.spacingText));
-    setField(rec, CR::power, codeOf(TextId::PowerLevels, f.powerText));
-    ToneCode rx = rxTone(), tx = txTone();
-    rx.setType(codeOf(TextId::RxToneTypes, f.rxTypeText));
-    tx.setType(codeOf(TextId::TxToneTypes, f.txTypeText));
-    setField(rec, CR::rxTone, rx.word);
-    setField(rec, CR::txTone, tx.word);
+Channel::ToneIndexes Channel::toneIndexes(Direction d) const {
+    return toneIndexesOf(readTone(bytes(), toneField(d)));
+}
 
-    uint32_t rxFreq = f.rxFrequency, txFreq = f.txFrequency;
+void Channel::repairToneIndexes() {
+    for (Direction d : {Direction::Receive, Direction::Transmit}) {
+        ToneCode tone = readTone(bytes(), toneField(d));
+        if (tone.type() == ToneCode::kTypeNone || shownIndex(tone) == tone.index())
+            continue;
+        tone.setIndex(1);
+        setField(bytes(), toneField(d), tone.word);
+    }
+}
+
+void Channel::setToneIndex(Direction d, int ctcssIndex, int dcsIndex) {
+    ToneCode tone = readTone(bytes(), toneField(d));
+    if (tone.type() == ToneCode::kTypeNone)
+        return;
+    int index = tone.isDcs() ? dcsIndex : ctcssIndex;
+    if (index < 0)
+        return;  // nothing chosen: the stored tone stays
+    tone.setIndex(static_cast<unsigned>(index));
+    tone.setNonStandard(false);
+    setField(bytes(), toneField(d), tone.word);
+}
+
+void Channel::setFrequencies(uint32_t rxFreq, uint8_t rxStep, uint32_t txFreq, uint8_t txStep) {
+    auto rec = bytes();
     if (rxFreq == BcdFrequency::kNone)
         txFreq = BcdFrequency::kNone;
     // Each set frequency is kept inside the model's range (when the range is known).
@@ -300,13 +299,43 @@ void Channel::fromFields(const ChannelFields& f) {
     }
     setField(rec, CR::rxFrequency, rxFreq);
     setField(rec, CR::txFrequency, txFreq);
+    setStep(rec, CR::rxStep, rxFreq, rxStep);
+    setStep(rec, CR::txStep, txFreq, txStep);
+    setValid(rxFreq != BcdFrequency::kNone);
+}
 
+ChannelFields Channel::toFields() const {
+    auto rec = bytes();
+    const auto& lists = CR::kListControls;
+    ChannelFields f;
+    f.spacingText = displayText(rec, lists[0]);
+    f.powerText = displayText(rec, lists[1]);
+    f.rxTypeText = displayText(rec, lists[2]);
+    f.txTypeText = displayText(rec, lists[3]);
+    f.rxFrequency = rxFrequency();
+    f.txFrequency = txFrequency();
+    toneTexts(rxTone(), f.rxCtcssText, f.rxDcsText);
+    toneTexts(txTone(), f.txCtcssText, f.txDcsText);
+    f.rxStepCode =
+        f.rxFrequency == BcdFrequency::kNone ? StepCode::kNone : uint8_t(getField(rec, CR::rxStep));
+    f.txStepCode =
+        f.txFrequency == BcdFrequency::kNone ? StepCode::kNone : uint8_t(getField(rec, CR::txStep));
+    f.alias = alias_;
+    readFlags(f);
+    return f;
+}
+
+void Channel::fromFields(const ChannelFields& f) {
+    auto rec = bytes();
+    const auto& lists = CR::kListControls;
+    storeText(rec, lists[0], f.spacingText);
+    storeText(rec, lists[1], f.powerText);
+    storeText(rec, lists[2], f.rxTypeText);
+    storeText(rec, lists[3], f.txTypeText);
+    setFrequencies(f.rxFrequency, f.rxStepCode, f.txFrequency, f.txStepCode);
     encodeTone(rec, CR::rxTone, f.rxCtcssText, f.rxDcsText);
     encodeTone(rec, CR::txTone, f.txCtcssText, f.txDcsText);
-    setStep(rec, CR::rxStep, rxFreq, f.rxStepCode);
-    setStep(rec, CR::txStep, txFreq, f.txStepCode);
     alias_ = f.alias;
-    setValid(rxFreq != BcdFrequency::kNone);
 }
 
 void Channel::copyReceiveToTransmit() {

@@ -13,9 +13,10 @@ namespace mq {
 
 class ChannelBook;
 
-// The editable form of one channel record, shared by the channel pages and the grid. List
-// fields hold the entry text of their language list; an unknown text stores code -1 (all
-// bits of the field set).
+// One channel record as texts: what the channel grid shows in its cells and what a dump
+// prints. The list texts come from the channel's control table (ChannelRecord::
+// kListControls); storing follows its rules (an unchanged text keeps the value, a text that
+// is no entry sets every bit of the field).
 struct ChannelFields {
     uint32_t rxFrequency = BcdFrequency::kNone;
     uint32_t txFrequency = BcdFrequency::kNone;
@@ -48,13 +49,35 @@ public:
     explicit Channel(ChannelBook& book);
     const char* className() const override { return "Channel"; }
 
-    // Record to field view. Tone indexes outside their table are repaired in the record
-    // (index 1) first. Fills every field, the flags and personality index included.
-    ChannelFields toFields();
-    // Field view to record: spacing, power, tone types, frequencies (clamped into the
-    // model's range), tone indexes and step codes. Flags and personality index are left
-    // to writeFlags.
+    // Record to texts, the flags and personality index included. A tone index outside its
+    // table reads as the table's first entry.
+    ChannelFields toFields() const;
+    // Texts to record: spacing, power, tone types, frequencies (setFrequencies), tone
+    // values (a value outside the tables stores index 0xFF with the non-standard flag) and
+    // step codes. Flags and personality index are left to writeFlags.
     void fromFields(const ChannelFields& fields);
+
+    // Tone indexes outside their table become 1 (the table's first entry), as the editors
+    // show them. The editors call this when they load a channel into their controls.
+    void repairToneIndexes();
+
+    enum class Direction { Receive, Transmit };
+    // The table indexes a direction's two tone lists show: the stored index in the list of
+    // the stored type, the first standard entry (67.0 Hz, code 023) in the other list.
+    struct ToneIndexes {
+        unsigned ctcss = 2;
+        unsigned dcs = 2;
+    };
+    ToneIndexes toneIndexes(Direction direction) const;
+    static ToneIndexes toneIndexesOf(ToneCode tone);
+    // A tone chosen from the lists (table indexes, -1: nothing chosen): the index of the
+    // list of the stored type goes into the tone word, the non-standard flag cleared. Type
+    // none, or nothing chosen, keeps the word.
+    void setToneIndex(Direction direction, int ctcssIndex, int dcsIndex);
+    // The frequencies and their step codes. No receive frequency empties the transmit one;
+    // each set frequency is kept inside the model's range; a frequency that is none stores
+    // the step code none. The channel is valid while it has a receive frequency.
+    void setFrequencies(uint32_t rx, uint8_t rxStep, uint32_t tx, uint8_t txStep);
     // Copy to transmit: the receive frequency, its step code and the whole receive tone word
     // become the transmit ones.
     void copyReceiveToTransmit();

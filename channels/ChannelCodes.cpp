@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/NumberText.h"
+
 namespace mq {
 
 namespace {
@@ -52,14 +54,11 @@ static_assert(kDcs[1].value == 23 && kDcs[106].value == 754);
 }  // namespace
 
 std::string BcdFrequency::unitsText(uint32_t units) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%u.%05u", units / kUnitsPerMHz, units % kUnitsPerMHz);
-    return buf;
+    return mhzText(units);
 }
 
 std::string BcdFrequency::text(uint32_t bcd) {
-    auto units = toUnits(bcd);
-    return units ? unitsText(*units) : std::string();
+    return bcdFrequencyText(bcd);
 }
 
 const std::array<ToneEntry, CtcssTable::kCount>& CtcssTable::entries() {

@@ -5,7 +5,9 @@
 #include <array>
 #include <string>
 
+#include "core/ControlFields.h"
 #include "core/FieldTable.h"
+#include "core/TextIds.h"
 
 namespace mq {
 
@@ -47,7 +49,27 @@ inline constexpr const Field& txStep = kFields[7];
 inline constexpr const Field& spacing = kFields[8];
 inline constexpr const Field& power = kFields[9];
 inline constexpr const Field& personalityIndex = kFields[10];
+inline constexpr const Field& compandor = kFields[14];
+inline constexpr const Field& scramble = kFields[15];
+inline constexpr const Field& beatShift = kFields[16];
+inline constexpr const Field& autoStartScan = kFields[17];
 inline constexpr size_t kFlagsByte = 19;
+// The tone type of each direction: bits 15-14 of its tone word.
+inline constexpr Field rxToneType = overlay(bits("rxToneType", 13, 6, 2));
+inline constexpr Field txToneType = overlay(bits("txToneType", 15, 6, 2));
+static_assert(rxToneType.firstBit() == rxTone.firstBit() + 14 &&
+              txToneType.firstBit() == txTone.firstBit() + 14);
+
+// The controls that store a field as it is. Page "Basic": the spacing, the power and the
+// two tone types, lists by code. Page "Miscellaneous": the switches. The frequencies (step
+// rule, range), the tone values (tables) and the personality link (by id) are the channel's
+// own conversions.
+inline constexpr std::array<ControlField, 4> kListControls{
+    listControl(TextId::ChannelSpacings, spacing), listControl(TextId::PowerLevels, power),
+    listControl(TextId::RxToneTypes, rxToneType), listControl(TextId::TxToneTypes, txToneType)};
+inline constexpr std::array<ControlField, 4> kOptionControls{
+    checkControl(TextId::AutoStartScan, autoStartScan), checkControl(TextId::BeatShift, beatShift),
+    checkControl(TextId::Compandor, compandor), checkControl(TextId::Scramble, scramble)};
 
 // Bits of byte 19 that the editors show (flagN of the field view is bit N).
 inline constexpr int kFlagCompandor = 3;

@@ -2,10 +2,13 @@
 // A personality: receive and transmit options shared by channels (8-byte records from 0x130).
 
 #include <array>
+#include <span>
 #include <string>
 
+#include "core/ControlFields.h"
 #include "core/FieldTable.h"
 #include "core/Record.h"
+#include "core/TextIds.h"
 
 namespace mq {
 
@@ -35,35 +38,20 @@ inline constexpr const Field& totRekey = kFields[3];
 inline constexpr const Field& totReset = kFields[4];
 inline constexpr const Field& txSignalling = kFields[5];
 
-// Fields stored as the code of a language list (list id = control id), in the order of
-// the "RXTX" page, then the "Signaling" page.
-struct Choice {
-    const Field* field;
-    int listId;
+// Every edited field is the code of the language list of its control: the five lists of
+// page "RXTX", then TX Optional Signaling of page "Signaling".
+inline constexpr std::array<ControlField, 6> kControls{
+    listControl(TextId::TxTimeouts, txTimeout),
+    listControl(TextId::TotPreAlerts, totPreAlert),
+    listControl(TextId::TotRekeys, totRekey),
+    listControl(TextId::TotResets, totReset),
+    listControl(TextId::TxAdmits, txAdmit),
+    listControl(TextId::TxOptionalSignalling, txSignalling),
 };
-inline constexpr std::array<Choice, 6> kChoices{{
-    {&txTimeout, 2325},     // TX Time out Time(s)
-    {&totPreAlert, 2327},   // TOT Pre-Alert Time(s)
-    {&totRekey, 2329},      // TOT Re-key Time(s)
-    {&totReset, 2331},      // TOT Reset Time (s)
-    {&txAdmit, 2321},       // Tx Admit
-    {&txSignalling, 2407},  // TX Optional Signaling
-}};
-inline constexpr size_t kRxTxChoices = 5;  // the first five belong to page "RXTX"
+inline constexpr std::span<const ControlField> kRxTxControls{kControls.data(), 5};
+inline constexpr std::span<const ControlField> kSignallingControls{kControls.data() + 5, 1};
 
 }  // namespace PersonalityRecord
-
-// The editable form of a personality: choice texts in the order of kChoices, and the
-// "Signaling" page's own values that the record does not hold.
-struct PersonalityFields {
-    std::array<std::string, PersonalityRecord::kChoices.size()> choices;
-    std::string rxSignallingText;     // list 2402
-    std::string decodeConditionText;  // list 2413
-    int rxSystemIndex = -1;           // selections of the system-index lists
-    int txSystemIndex = -1;
-
-    std::string* choice(int listId);
-};
 
 class Personality : public ListRecord {
 public:
@@ -74,16 +62,6 @@ public:
 
     explicit Personality(ChannelBook& book);
     const char* className() const override { return "Personality"; }
-
-    PersonalityFields toFields() const;
-    // Stores the "RXTX" choices (bytes 1 to 5).
-    void storeRxTx(const PersonalityFields& fields);
-    // Stores TX Optional Signaling (byte 6 bits 3-0; the other bits are kept).
-    void storeSignalling(const PersonalityFields& fields);
-    void fromFields(const PersonalityFields& fields) {
-        storeRxTx(fields);
-        storeSignalling(fields);
-    }
 
     // Signalling systems chosen on the "Signaling" page; the record has no place for them.
     int rxSignallingSystemId = 0;

@@ -14,14 +14,14 @@ namespace SR = ScanListRecord;
 
 std::string* ScanFields::choice(int listId) {
     for (size_t i = 0; i < SR::kChoices.size(); ++i)
-        if (SR::kChoices[i].listId == listId)
+        if (SR::kChoices[i].control == listId)
             return &choices[i];
     return nullptr;
 }
 
 bool* ScanFields::check(int controlId) {
     for (size_t i = 0; i < SR::kChecks.size(); ++i)
-        if (SR::kChecks[i].controlId == controlId)
+        if (SR::kChecks[i].control == controlId)
             return &checks[i];
     return nullptr;
 }
@@ -52,14 +52,12 @@ void ScanList::storeLinks() {
 }
 
 ScanFields ScanList::toFields() const {
-    const Language& lang = language();
     auto rec = bytes();
     ScanFields f;
     for (size_t i = 0; i < SR::kChoices.size(); ++i)
-        f.choices[i] = lang.listLabel(SR::kChoices[i].listId,
-                                      static_cast<int>(getField(rec, *SR::kChoices[i].field)));
+        f.choices[i] = displayText(rec, SR::kChoices[i]);
     for (size_t i = 0; i < SR::kChecks.size(); ++i)
-        f.checks[i] = getField(rec, *SR::kChecks[i].field) != 0;
+        f.checks[i] = valueOf(rec, SR::kChecks[i]) != 0;
     f.designatedId = designatedId_;
     f.priority1Id = priority1Id_;
     f.priority2Id = priority2Id_;
@@ -68,13 +66,11 @@ ScanFields ScanList::toFields() const {
 }
 
 void ScanList::fromFields(const ScanFields& f) {
-    const Language& lang = language();
     auto rec = bytes();
     for (size_t i = 0; i < SR::kChoices.size(); ++i)
-        setField(rec, *SR::kChoices[i].field,
-                 static_cast<uint32_t>(lang.listCode(SR::kChoices[i].listId, f.choices[i])));
+        storeText(rec, SR::kChoices[i], f.choices[i]);
     for (size_t i = 0; i < SR::kChecks.size(); ++i)
-        setField(rec, *SR::kChecks[i].field, f.checks[i] ? 1u : 0u);
+        storeCode(rec, SR::kChecks[i], f.checks[i] ? 1 : 0);
     designatedId_ = f.designatedId;
     priority1Id_ = f.priority1Id;
     priority2Id_ = f.priority2Id;
@@ -119,7 +115,7 @@ void ScanList::validate(const ImageChange& context) {
     // clears what its emptiness caused.
     auto check = [&](bool bad, int labelId, int pageId, int controlId) {
         if (!bad) {
-            InvalidEntryLog::instance().remove(logKey(controlId));
+            InvalidEntryLog::instance().remove(controlLogKey(controlId));
             return;
         }
         InvalidEntry e;
@@ -127,7 +123,7 @@ void ScanList::validate(const ImageChange& context) {
         e.column2 = prefix + lang.text(pageId);
         e.messageId = controlId;
         e.controlId = controlId;
-        e.key = logKey(controlId);
+        e.key = controlLogKey(controlId);
         InvalidEntryLog::instance().add(e);
     };
     size_t count = getField(rec, SR::entryCount);
@@ -145,10 +141,10 @@ void ScanList::validate(const ImageChange& context) {
 void ScanList::withdraw() {
     auto& log = InvalidEntryLog::instance();
     for (size_t k = 0; k < SR::kMemberCount; ++k)
-        log.remove(logKey(SR::kFirstMemberControl + int(k)));
-    log.remove(logKey(SR::kDesignatedControl));
-    log.remove(logKey(SR::kPriority1Control));
-    log.remove(logKey(SR::kPriority2Control));
+        log.remove(controlLogKey(SR::kFirstMemberControl + int(k)));
+    log.remove(controlLogKey(SR::kDesignatedControl));
+    log.remove(controlLogKey(SR::kPriority1Control));
+    log.remove(controlLogKey(SR::kPriority2Control));
 }
 
 }  // namespace mq

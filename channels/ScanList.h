@@ -4,8 +4,10 @@
 #include <array>
 #include <string>
 
+#include "core/ControlFields.h"
 #include "core/FieldTable.h"
 #include "core/Record.h"
+#include "core/TextIds.h"
 
 namespace mq {
 
@@ -64,46 +66,36 @@ inline constexpr const Field& priority2Channel = field("priority2Channel");
 inline constexpr const Field& scanTxMode = field("scanTxMode");
 inline constexpr const Field& designatedChannel = field("designatedChannel");
 
-// Fields stored as the code of a language list; the list id is also the control id.
-struct Choice {
-    const Field* field;
-    int listId;
+// Fields stored as the code of the language list of their control.
+inline constexpr std::array<ControlField, 7> kChoices{
+    listControl(TextId::ToneScanModes, field("toneScanMode")),
+    listControl(TextId::SignallingScanModes, field("signallingScanMode")),
+    listControl(TextId::Priority1Modes, field("priority1Mode")),
+    listControl(TextId::Priority2Modes, field("priority2Mode")),
+    listControl(TextId::SweepTimes, field("prioritySweepTime")),
+    listControl(TextId::ScanTxModes, field("scanTxMode")),
+    listControl(TextId::HangTimes, field("hangTime")),
 };
-inline constexpr std::array<Choice, 7> kChoices{{
-    {&field("toneScanMode"), 3830},        // CTCSS/CDCSS Scan Mode
-    {&field("signallingScanMode"), 3832},  // Signaling Scan Mode
-    {&field("priority1Mode"), 3834},       // Priority Channel 1
-    {&field("priority2Mode"), 3839},       // Priority Channel 2
-    {&field("prioritySweepTime"), 3844},   // Priority Sweep Time[ms]
-    {&field("scanTxMode"), 3846},          // Scan TX Mode
-    {&field("hangTime"), 3848},            // Hang Time[s]
-}};
 
-// Single-bit options with their check-box control (0: no control).
-struct Check {
-    const Field* field;
-    int controlId;
+// Single-bit options and their check boxes (control 0: the bit has no check box).
+inline constexpr std::array<ControlField, 10> kChecks{
+    checkControl(3837, field("priority1DeleteAdd")),
+    checkControl(3842, field("priority2DeleteAdd")),
+    checkControl(3861, field("talkback")),        // Talkback Enable
+    checkControl(3855, field("startAlert")),      // Scan Start Alert
+    checkControl(3856, field("endAlert")),        // Scan End Alert
+    checkControl(3860, field("priorityAlert")),   // Priority Scan Alert
+    checkControl(3857, field("includeCurrent")),  // Include Current Channel
+    checkControl(3854, field("nuisanceDelete")),
+    checkControl(3853, field("nuisanceReset")),
+    checkControl(0, field("option14")),
 };
-inline constexpr std::array<Check, 10> kChecks{{
-    {&field("priority1DeleteAdd"), 3837},
-    {&field("priority2DeleteAdd"), 3842},
-    {&field("talkback"), 3861},        // Talkback Enable
-    {&field("startAlert"), 3855},      // Scan Start Alert
-    {&field("endAlert"), 3856},        // Scan End Alert
-    {&field("priorityAlert"), 3860},   // Priority Scan Alert
-    {&field("includeCurrent"), 3857},  // Include Current Channel
-    {&field("nuisanceDelete"), 3854},
-    {&field("nuisanceReset"), 3853},
-    {&field("option14"), 0},
-}};
 
 // Controls of the channel references; the log entries of broken references refer to them.
 inline constexpr int kDesignatedControl = 3850;
 inline constexpr int kPriority1Control = 3836;
 inline constexpr int kPriority2Control = 3841;
 inline constexpr int kFirstMemberControl = 3873;
-// The invalid-entry log keys a scan list's entries by its id + control id + this offset.
-inline constexpr int kLogKeyBase = 65535;
 
 }  // namespace ScanListRecord
 
@@ -155,7 +147,6 @@ public:
 
     // 1-based number in the scan-list list, 0 when in none.
     int number() const;
-    int logKey(int controlId) const { return id() + controlId + ScanListRecord::kLogKeyBase; }
 
     void afterLoad() override { resolveLinks(); }
     // On the validation pass and on a channel validity change: logs members within the

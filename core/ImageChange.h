@@ -11,23 +11,41 @@
 
 namespace mq {
 
-namespace ChangeKind {
-inline constexpr int FieldEdited = 0;  // also navigation "first"
-inline constexpr int First = 0;
-inline constexpr int Previous = 1;
-inline constexpr int Next = 2;
-inline constexpr int Last = 3;
-inline constexpr int Added = 4;
-inline constexpr int Deleted = 5;  // also the validation pass
-inline constexpr int Validation = 5;
-inline constexpr int GoTo = 6;
-inline constexpr int GridRowEdited = 7;
-inline constexpr int ChannelValidity = 9;
-inline constexpr int VoxGainChanged = 1140;
-}  // namespace ChangeKind
+// The navigation commands every list editor knows. Go to takes a 1-based element number.
+enum class NavCommand : int {
+    First = 0,
+    Previous = 1,
+    Next = 2,
+    Last = 3,
+    Add = 4,
+    Delete = 5,
+    GoTo = 6,
+};
+
+// What a notification tells. A navigation is announced with its command's code as the kind
+// (kindOf), so the codes 0 to 6 also name the commands, and an added or deleted record is
+// announced as the navigation that added or deleted it.
+enum class ChangeKind : int {
+    FieldEdited = 0,  // a control's value was committed
+    Added = 4,        // a record was added
+    Deleted = 5,      // a record was deleted
+    Validation = 5,   // the validation pass of validateAll shares the code of deletion
+    GridRowEdited = 7,
+    ChannelValidity = 9,  // a channel became set or empty
+    VoxGainChanged = 1140,
+};
+
+constexpr ChangeKind kindOf(NavCommand command) {
+    return static_cast<ChangeKind>(command);
+}
+// Codes 0 to 6: a navigation (or a field edit, which shares code 0 with "first").
+constexpr bool isNavigationKind(ChangeKind kind) {
+    return static_cast<int>(kind) >= 0 &&
+           static_cast<int>(kind) <= static_cast<int>(NavCommand::GoTo);
+}
 
 struct ImageChange {
-    int kind = ChangeKind::FieldEdited;
+    ChangeKind kind = ChangeKind::FieldEdited;
     const void* sender = nullptr;  // the sending view, so it can ignore its own notices
     int controlId = 0;
     std::string controlClass;
@@ -37,7 +55,7 @@ struct ImageChange {
     std::string caption;
     int64_t key = 0;
 
-    static ImageChange ofKind(int kind, int64_t key = 0) {
+    static ImageChange ofKind(ChangeKind kind, int64_t key = 0) {
         ImageChange c;
         c.kind = kind;
         c.key = key;
@@ -57,9 +75,13 @@ public:
     // The image's validate-each pass.
     void setValidateEach(Listener validateEach) { validateEach_ = std::move(validateEach); }
 
-    // Delivers the change to every subscriber, then, when `validate` is set (navigation and
-    // list changes), to the validate-each pass.
+    // Delivers the change to every subscriber, then, when `validate` is set, to the
+    // validate-each pass.
     void announce(const ImageChange& change, bool validate);
+    // The same, with the validate-each pass for the changes that may break or mend references
+    // between records: moves, additions and deletions (a navigation kind without a control),
+    // and a channel that became set or empty (scan lists watch channels).
+    void announce(const ImageChange& change);
 
 private:
     struct Entry {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 namespace mq {
 
@@ -63,6 +64,17 @@ double leadingNumber(std::string_view text) {
     double v = 0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), v);
     return res.ec == std::errc() && std::isfinite(v) ? v : 0.0;
+}
+
+std::string mhzText(uint32_t units) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%u.%05u", units / kUnitsPerMHz, units % kUnitsPerMHz);
+    return buf;
+}
+
+std::string bcdFrequencyText(uint32_t word) {
+    auto units = bcdToNumber(word);
+    return units ? mhzText(*units) : std::string();
 }
 
 std::optional<uint32_t> mhzToUnitsRounded(std::string_view text) {

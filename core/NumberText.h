@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Bcd.h"
@@ -21,6 +22,11 @@ std::optional<int> parseLeadingInt32(std::string_view text);
 long long leadingInteger(std::string_view text);
 // The decimal number the text starts with; 0 when it starts with none.
 double leadingNumber(std::string_view text);
+
+// 10 Hz units as MHz with five decimals ("446.00625").
+std::string mhzText(uint32_t units);
+// The MHz text of a BCD frequency word; empty for none (kBcdNone).
+std::string bcdFrequencyText(uint32_t word);
 
 // A MHz text as 10 Hz units, rounded to the nearest unit. nullopt for a text that starts
 // with no number, for negative values and for values above 999.99999 MHz.

@@ -38,10 +38,14 @@ public:
     int id() const { return id_; }
     // The invalid-entry log keys an element's entries by its number plus this offset.
     int logKey() const { return id_ + kLogKeyOffset; }
+    // Entries that concern one control of the element are keyed by the number, the control
+    // id and this base.
+    int controlLogKey(int controlId) const { return id_ + controlId + kControlLogKeyBase; }
 
     static constexpr int kFirstIdBase = 65535;
     static constexpr int kIdStep = 200;
     static constexpr int kLogKeyOffset = 69238;
+    static constexpr int kControlLogKeyBase = 65535;
     // The number the next list element will take (for tests and diagnostics).
     static int peekNextId();
 

@@ -12,17 +12,40 @@ static_assert(validLayout(RadioInfoData::kLayout, RadioInfoData::kSize));
 
 namespace {
 
-std::string textOf(std::span<const uint8_t> record, const Field& f) {
-    std::string text;
-    for (uint8_t b : fieldBytes(record, f)) {
-        if (b == 0 || b == 0xFF)
-            break;
-        text += static_cast<char>(b);
-    }
-    return text;
+std::string lastProgrammed(std::span<const uint8_t> b) {
+    using R = RadioInfoData;
+    unsigned year = getField(b, R::kYear), month = getField(b, R::kMonth),
+             day = getField(b, R::kDay), hour = getField(b, R::kHour),
+             minute = getField(b, R::kMinute), second = getField(b, R::kSecond);
+    year = year < 38 ? 2000 + year : 2037;
+    if (month > 12)
+        month = 12;
+    if (day > 31)
+        day = 31;
+    if (hour > 23)
+        hour = 0;
+    if (minute > 59)
+        minute = 59;
+    if (second > 59)
+        second = 59;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", year, month, day, hour, minute,
+                  second);
+    return buf;
 }
 
-void storeText(std::span<uint8_t> record, const Field& f, std::string_view text) {
+std::string currentRange(std::span<const uint8_t>) {
+    const auto& id = identity();
+    return formatRange(id.lowerLimit(), id.upperLimit());
+}
+std::string currentSignalling(std::span<const uint8_t>) {
+    return language().listLabel(TextId::SignallingTypes, identity().signalCode);
+}
+std::string currentFirmware(std::span<const uint8_t>) {
+    return "V" + identity().firmware.substr(0, 7);
+}
+
+void storeBytes(std::span<uint8_t> record, const Field& f, std::string_view text) {
     auto out = record.subspan(f.byte, f.width / 8u);
     for (size_t i = 0; i < out.size(); ++i)
         out[i] = i < text.size() ? static_cast<uint8_t>(text[i]) : uint8_t{0};
@@ -46,6 +69,15 @@ void storeListText(std::span<uint8_t> record, const Field& f, int list, const st
 
 }  // namespace
 
+const std::array<ControlField, 6> RadioInfoData::kControls{
+    textControl(kModelControl, kModelName),
+    shownControl(kRangeControl, "frequencyRange", currentRange),
+    shownControl(kSignallingControl, "signallingType", currentSignalling),
+    shownControl(kDateControl, "lastProgrammed", lastProgrammed),
+    shownControl(kFirmwareControl, "firmware", currentFirmware),
+    textControl(kSerialControl, kSerial),
+};
+
 RadioInfoData::RadioInfoData() : Section(kAddress, kSize) {
     RadioInfoData::setDefaults();
 }
@@ -57,7 +89,7 @@ void RadioInfoData::setDefaults() {
     setField(bytes(), kAttribute, static_cast<uint32_t>(catalogue().rangeAttribute()));
     setField(bytes(), kSignalCode, static_cast<uint32_t>(id.signalCode));
     setRangeEdges(id.lowerLimit(), id.upperLimit());
-    storeText(bytes(), kSerial, std::string(kSerial.width / 8u, '-'));
+    storeBytes(bytes(), kSerial, std::string(kSerial.width / 8u, '-'));
     setProgramDate(std::time(nullptr));
 }
 
@@ -71,50 +103,27 @@ void RadioInfoData::setProgramDate(std::time_t when) {
 }
 
 std::string RadioInfoData::lastProgrammedText() const {
-    auto b = bytes();
-    unsigned year = getField(b, kYear), month = getField(b, kMonth), day = getField(b, kDay),
-             hour = getField(b, kHour), minute = getField(b, kMinute),
-             second = getField(b, kSecond);
-    year = year < 38 ? 2000 + year : 2037;
-    if (month > 12)
-        month = 12;
-    if (day > 31)
-        day = 31;
-    if (hour > 23)
-        hour = 0;
-    if (minute > 59)
-        minute = 59;
-    if (second > 59)
-        second = 59;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", year, month, day, hour, minute,
-                  second);
-    return buf;
+    return lastProgrammed(bytes());
 }
 
 std::array<std::string, RadioInfoData::kDisplayTextCount> RadioInfoData::displayTexts() const {
-    const auto& id = identity();
     std::array<std::string, kDisplayTextCount> texts;
-    texts[ModelName] = modelName();
-    texts[FrequencyRange] = formatRange(id.lowerLimit(), id.upperLimit());
-    texts[SignallingType] = language().listLabel(TextId::SignallingTypes, id.signalCode);
-    texts[LastProgrammed] = lastProgrammedText();
-    texts[Firmware] = "V" + id.firmware.substr(0, 7);
-    texts[SerialNumber] = serialNumber();
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = displayText(bytes(), kControls[i]);
     return texts;
 }
 
 std::string RadioInfoData::modelName() const {
-    return textOf(bytes(), kModelName);
+    return displayText(bytes(), kControls[ModelName]);
 }
 std::string RadioInfoData::serialNumber() const {
-    return textOf(bytes(), kSerial);
+    return displayText(bytes(), kControls[SerialNumber]);
 }
 void RadioInfoData::setModelName(std::string_view name) {
-    storeText(bytes(), kModelName, name);
+    storeBytes(bytes(), kModelName, name);
 }
 void RadioInfoData::setSerialNumber(std::string_view serial) {
-    storeText(bytes(), kSerial, serial);
+    storeBytes(bytes(), kSerial, serial);
 }
 
 uint32_t RadioInfoData::encodeEdge(int mhz) {
@@ -156,7 +165,7 @@ void RadioInfoData::storeFactoryFields(const FactoryFields& f, std::string_view 
     storeListText(b, kSignalCode, TextId::FactorySignallingTypes, f.signallingType);
     setSerialNumber(f.serialNumber);
     storeListText(b, kLanguage, TextId::FactoryLanguages, f.language);
-    storeText(b, kModelCode, reportedModelCode);
+    storeBytes(b, kModelCode, reportedModelCode);
 }
 
 }  // namespace mq

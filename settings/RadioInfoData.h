@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ControlFields.h"
 #include "core/FieldTable.h"
 #include "core/Record.h"
 #include "core/TextIds.h"
@@ -49,6 +50,14 @@ public:
     // signalling type, language 0, sixteen '-' as serial number, and now as the date.
     void setDefaults() override;
     void setProgramDate(std::time_t when);
+
+    // The fields of the radio information view (read-only; each labelled by the text whose
+    // id is one below the field's) in the order of DisplayText: model name and serial number
+    // from the record, range, signalling type and firmware from the document's identity, the
+    // last programming date from the record.
+    static constexpr int kModelControl = 1111, kRangeControl = 1113, kSerialControl = 1115,
+                         kFirmwareControl = 1117, kSignallingControl = 1119, kDateControl = 1121;
+    static const std::array<ControlField, 6> kControls;
 
     // Texts for the radio information view and reports, in this order.
     enum DisplayText {

@@ -68,8 +68,11 @@ StartOptions parseArguments(const QStringList& args) {
 
 void registerEditors() {
     auto& r = ui::ViewRegistry::instance();
-    r.add(Cmd::RadioInformation, "CViewRadio",
-          [] { return std::make_unique<CViewRadio>(RadioImage::instance()); });
+    auto radio = ui::ViewRegistry::Entry::view(Cmd::RadioInformation, "CViewRadio", [] {
+        return std::make_unique<CViewRadio>(RadioImage::instance());
+    });
+    radio.refreshAfterWrite = true;  // it shows the programming date a write stamps
+    r.add(std::move(radio));
     static ui::QtPrompt channelPrompt;  // the channel editor's range message
     pages::registerChannelViews(r, RadioImage::instance().book(), &channelPrompt);
 }
@@ -119,11 +122,7 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
         if (!ui::ViewRegistry::instance().find(row.commandId))
             continue;
         auto* node = frame.findNode(row.commandId);
-        // Views without a tree node (the channel grid) are named by their command's text.
-        QString caption = node ? node->text(0) : qs(language().text(row.commandId));
-        if (caption.isEmpty())
-            caption = qs(row.className);
-        if (!frame.openEditor(row.commandId, caption))
+        if (!frame.openEditor(row.commandId))
             continue;
         if (node)
             frame.tree()->setCurrentItem(node);
@@ -172,7 +171,8 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
         shootWidget(d, "dialog-open");
     }
     {
-        CProgressDialog d(CProgressDialog::Mode::Read, frame, RadioImage::instance(), {}, &frame);
+        CProgressDialog d(CProgressDialog::Mode::Read, frame.linkHost(), RadioImage::instance(), {},
+                          &frame);
         shootWidget(d, "dialog-read");
     }
     {

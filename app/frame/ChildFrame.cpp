@@ -46,14 +46,18 @@ CChildFrame::CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWid
     connect(bar_[kHelp], &QToolButton::clicked, this,
             [this] { emit helpRequested(page_->helpTopic()); });
     connect(bar_[kSwitch], &QToolButton::clicked, this, [this] { page_->switchView(); });
-    const int commands[] = {kFirst, kPrevious, kNext, kLast, kAdd, kDelete};
-    for (int i = 0; i < 6; ++i)
-        connect(bar_[commands[i]], &QToolButton::clicked, this, [this, i] { navigate(i); });
+    const std::pair<int, NavCommand> commands[] = {
+        {kFirst, NavCommand::First}, {kPrevious, NavCommand::Previous},
+        {kNext, NavCommand::Next},   {kLast, NavCommand::Last},
+        {kAdd, NavCommand::Add},     {kDelete, NavCommand::Delete}};
+    for (auto [button, command] : commands)
+        connect(bar_[button], &QToolButton::clicked, this,
+                [this, command = command] { navigate(command); });
     connect(number_, &QLineEdit::returnPressed, this, [this] {
         bool ok = false;
         int n = number_->text().toInt(&ok);
         if (ok)
-            page_->navigate(6, n);
+            page_->navigate(NavCommand::GoTo, n);
     });
 
     auto* scroll = new QScrollArea(this);
@@ -104,22 +108,22 @@ QString CChildFrame::numberText() const {
     return number_->text();
 }
 
-void CChildFrame::navigate(int command) {
+void CChildFrame::navigate(NavCommand command) {
     bool ok = false;
     int n = number_->text().toInt(&ok);
     page_->navigate(command, ok ? n : 0);
 }
 
-void CChildFrame::setButtonState(int shown, int code) {
+void CChildFrame::setButtonState(ui::BarState state) {
     const int nav[] = {kFirst, kPrevious, kNext, kLast, kAdd, kDelete};
-    if (shown == 0) {
+    if (!state.shown) {
         navShown_ = false;
         for (int id : nav)
             bar_[id]->hide();
         number_->hide();
-        if (code == 1 || code == 2)
+        if (state.hidden != ui::HiddenBar::Navigation)
             bar_[kPrint]->hide();
-        if (code == 2)
+        if (state.hidden == ui::HiddenBar::AlsoPrintAndHelp)
             bar_[kHelp]->hide();
         return;
     }
@@ -127,7 +131,7 @@ void CChildFrame::setButtonState(int shown, int code) {
     for (int id : nav)
         bar_[id]->show();
     number_->show();
-    buttons_ = ui::applyButtonState(buttons_, code);
+    buttons_ = ui::applyButtonState(buttons_, state.buttons);
     bar_[kFirst]->setEnabled(buttons_.firstPrevious);
     bar_[kPrevious]->setEnabled(buttons_.firstPrevious);
     bar_[kNext]->setEnabled(buttons_.nextLast);

@@ -33,9 +33,9 @@ public:
     ui::FormPage& page() { return *page_; }
     ui::FormWidget& formWidget() { return *formWidget_; }
 
-    // The button-state message: shown = 0 hides the navigation buttons and the number field
-    // (code 1 also print, code 2 print and help); shown = 1 shows them and applies the code.
-    void setButtonState(int shown, int code);
+    // The button-state message: hides the navigation buttons and the number field (and
+    // what else the state names), or shows them and applies the button state.
+    void setButtonState(ui::BarState state);
     // The item-position message: the element number shown in the bar.
     void setItemPosition(int number, int position);
     ui::NavButtons buttons() const { return buttons_; }
@@ -50,7 +50,7 @@ signals:
 
 private:
     QToolButton* addButton(int id, int standardIcon, const char* fallback);
-    void navigate(int command);
+    void navigate(NavCommand command);
 
     int commandId_;
     std::unique_ptr<ui::FormPage> page_;

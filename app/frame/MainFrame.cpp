@@ -6,50 +6,37 @@
 #include <QDateTime>
 #include <QDockWidget>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include "app/frame/ChildFrame.h"
 #include "app/frame/Dialogs.h"
-#include "app/frame/ProgressDialog.h"
+#include "app/frame/EditorTree.h"
+#include "app/frame/EditorWindows.h"
+#include "app/frame/FileCommands.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/RadioCommands.h"
 #include "app/pages/DialogPages.h"
 #include "app/pages/FrameTables.h"
 #include "core/Format.h"
 #include "core/InvalidEntryLog.h"
-#include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
 #include "image/RadioImage.h"
-#include "ui/form/Navigation.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/HelpWindow.h"
 
 namespace mq::app {
 
 using ui::qs;
-using ui::us;
 
 namespace {
-
-constexpr int kNodeIdRole = Qt::UserRole;
-
-// Menu and tree captions may carry leading backslashes; they are not shown.
-QString captionText(int id, const char* fallback = "") {
-    auto text = language().text(id);
-    size_t start = text.find_first_not_of('\\');
-    text = start == std::string::npos ? std::string{} : text.substr(start);
-    return text.empty() ? QString::fromUtf8(fallback) : qs(text);
-}
 
 // A menu caption without its access key, for titles: "T&ree Bar" -> "Tree Bar",
 // "树形栏(&R)" -> "树形栏".
@@ -59,31 +46,24 @@ QString plainCaption(QString caption) {
     return caption.remove('&');
 }
 
-int nodeId(const QTreeWidgetItem* item) {
-    return item ? item->data(0, kNodeIdRole).toInt() : 0;
-}
-
-// The list maxima of the numbered editors.
-int listMaximum(const std::string& className) {
-    if (className == "CViewChannel")
-        return ui::kMaxChannels;
-    if (className == "CViewPersonality")
-        return ui::kMaxPersonalities;
-    if (className == "CViewScan")
-        return ui::kMaxScanLists;
-    if (className == "CViewDTMFSystem")
-        return ui::kMaxDtmfSystems;
-    return 0;
+std::map<int, CMainFrame::CommandHandler>& commandHandlers() {
+    static std::map<int, CMainFrame::CommandHandler> handlers;
+    return handlers;
 }
 
 }  // namespace
 
-CMainFrame::CMainFrame(FrameOptions options) : options_(std::move(options)), ownPrompt_(this) {
+CMainFrame::CMainFrame(FrameOptions options)
+    : options_(std::move(options)),
+      ownPrompt_(this),
+      documentHost_(*this),
+      linkHost_(*this),
+      ownChooser_(*this) {
     prompt_ = options_.prompt ? options_.prompt : &ownPrompt_;
     RecentFileList recent =
         options_.recentStore.empty() ? RecentFileList() : RecentFileList(options_.recentStore);
-    doc_ = std::make_unique<CKVNDoc>(RadioImage::instance(), *prompt_,
-                                     static_cast<DocumentHost&>(*this), std::move(recent));
+    doc_ = std::make_unique<CKVNDoc>(RadioImage::instance(), *prompt_, documentHost_,
+                                     std::move(recent));
     setObjectName("CMainFrame");
     setMinimumSize(800, 560);
 
@@ -95,19 +75,28 @@ CMainFrame::CMainFrame(FrameOptions options) : options_(std::move(options)), own
     setCentralWidget(mdi_);
 
     buildDocks();
-    buildToolBar();
+    toolBar_ = addToolBar("Toolbar");
+    toolBar_->setObjectName("Toolbar");
+    toolBar_->setMovable(false);
     buildStatusBar();
-    buildMenus();
 
-    changeSubscription_ =
-        ImageChangeHub::instance().subscribe([this](const ImageChange& c) { relayChange(c); });
+    editors_ = std::make_unique<EditorWindows>(mdi_, *tree_);
+    connect(tree_, &EditorTree::activated, this,
+            [this](int id, int number) { openEditor(id, number); });
+    menus_ = std::make_unique<FrameMenus>(
+        menuBar(), toolBar_, [this](int id) { command(id); },
+        [this](int id) { return barShown(id); }, [this] { return doc_->recentFiles().entries(); });
+    files_ = std::make_unique<FileCommands>(*this, options_.chooseOpen);
+    radio_ = std::make_unique<RadioCommands>(*this, options_.makeProtocol);
+    buildCommands();
+    menus_->build(settings().serviceLevel());
+    relabelBars();
     InvalidEntryLog::instance().setListener([this] { refreshInvalidLog(); });
 }
 
 CMainFrame::~CMainFrame() {
     InvalidEntryLog::instance().setListener({});
-    ImageChangeHub::instance().unsubscribe(changeSubscription_);
-    closeAllEditors();
+    editors_.reset();  // the editor windows go while the frame still stands
 }
 
 std::string CMainFrame::helpFileName(int languageIndex) {
@@ -122,35 +111,23 @@ void CMainFrame::start() {
     settings().helpFile = helpFileName(settings().languageIndex());
     doc_->newDocument();  // the first New asks nothing
     setTitle({});
-    buildMenus();
-    rebuildTree();
-    refreshCounters();
-    if (tree_->topLevelItemCount() > 0 && tree_->topLevelItem(0)->childCount() > 0)
-        tree_->setCurrentItem(tree_->topLevelItem(0)->child(0));
-    refreshStatusBar();
+    menus_->build(settings().serviceLevel());
+    relabelBars();
+    refreshMainFrame();
     // The document's first view: the radio information.
-    openEditor(Cmd::RadioInformation, captionText(Cmd::RadioInformation));
+    openEditor(Cmd::RadioInformation);
 }
-
-// ---------------------------------------------------------------- frame parts
 
 void CMainFrame::buildDocks() {
     treeDock_ = new QDockWidget(this);
     treeDock_->setObjectName("TreeBar");
-    tree_ = new QTreeWidget(treeDock_);
-    tree_->setHeaderHidden(true);
-    tree_->setMinimumWidth(240);
-    tree_->installEventFilter(this);
-    treeDock_->setWidget(tree_);
+    auto* tree = new QTreeWidget(treeDock_);
+    tree->setHeaderHidden(true);
+    tree->setMinimumWidth(240);
+    treeDock_->setWidget(tree);
     treeDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::LeftDockWidgetArea, treeDock_);
-    connect(tree_, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { treeActivated(item); });
-    connect(tree_, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { treeActivated(item); });
-    // F1 on the tree opens the help topic of the selected node (see the context help).
-    connect(tree_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { tree_->setProperty("helpTopic", nodeId(item)); });
+    tree_ = new EditorTree(tree);
 
     auto makeLog = [this](const char* name, QTreeWidget*& list) {
         auto* dock = new QDockWidget(this);
@@ -172,12 +149,6 @@ void CMainFrame::buildDocks() {
     changeDock_->hide();
 }
 
-void CMainFrame::buildToolBar() {
-    toolBar_ = addToolBar("Toolbar");
-    toolBar_->setObjectName("Toolbar");
-    toolBar_->setMovable(false);
-}
-
 void CMainFrame::buildStatusBar() {
     for (int i = 0; i < 5; ++i) {
         panes_[i] = new QLabel(this);
@@ -190,166 +161,55 @@ void CMainFrame::buildStatusBar() {
     auto tick = [this] {
         panes_[4]->setText(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
     };
-    clock_ = new QTimer(this);
-    connect(clock_, &QTimer::timeout, this, tick);
-    clock_->start(1000);
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, tick);
+    clock->start(1000);
     tick();
-}
-
-void CMainFrame::buildMenus() {
-    const auto level = settings().serviceLevel();
-    bool tabsShown = tabViewShown();
-    menuBar()->clear();
-    toolBar_->clear();
-    actions_.clear();
-    recentMenu_ = nullptr;
-
-    auto makeAction = [this](int id, const QString& caption, const char* shortcut) {
-        auto* a = new QAction(caption, menuBar());
-        a->setData(id);
-        if (shortcut && *shortcut)
-            a->setShortcut(QKeySequence(shortcut));
-        connect(a, &QAction::triggered, this, [this, id] { command(id); });
-        actions_[id] = a;
-        return a;
-    };
-
-    auto menus = mainMenu(level);
-    for (size_t p = 0; p < menus.size(); ++p) {
-        const auto& menuTable = menus[p];
-        QMenu* menu = menuBar()->addMenu(
-            captionText(kMenuCaptionBase + static_cast<int>(p), menuTable.caption));
-        if (menuTable.isEdit) {
-            std::function<void(QMenu*, const std::vector<EditMenuEntry>&)> fill =
-                [&](QMenu* into, const std::vector<EditMenuEntry>& entries) {
-                    for (const auto& e : entries) {
-                        if (e.kind == EditMenuEntry::Kind::Separator) {
-                            into->addSeparator();
-                        } else if (e.kind == EditMenuEntry::Kind::SubMenu) {
-                            fill(into->addMenu(captionText(e.id)), e.children);
-                        } else {
-                            into->addAction(makeAction(e.id, captionText(e.id), ""));
-                        }
-                    }
-                };
-            fill(menu, editMenu(treeTable(level)));
-            continue;
-        }
-        for (const auto& e : menuTable.entries) {
-            if (e.id == 0) {
-                menu->addSeparator();
-            } else if (e.id == Cmd::RecentFile1) {
-                recentMenu_ = menu;
-                // Placeholder the recent files are inserted before.
-                auto* marker = menu->addSeparator();
-                marker->setObjectName("recent");
-            } else {
-                menu->addAction(makeAction(e.id, captionText(e.id, e.caption), e.shortcut));
-            }
-        }
-        if (recentMenu_ == menu)
-            connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillRecentFiles(menu); });
-        // The View menu's check marks follow the bars, which their own buttons may close.
-        if (p == 5)
-            connect(menu, &QMenu::aboutToShow, this, [this] {
-                auto mark = [this](int id, bool shown) {
-                    if (auto* a = action(id))
-                        a->setChecked(shown);
-                };
-                mark(Cmd::TreeBar, !treeDock_->isHidden());
-                mark(Cmd::InvalidView, !logDock_->isHidden());
-                mark(Cmd::TabView, tabViewShown());
-                mark(Cmd::Toolbar, !toolBar_->isHidden());
-                mark(Cmd::StatusBar, !statusBar()->isHidden());
-            });
-    }
-    fillRecentFiles(recentMenu_);
-
-    // Check marks of the View menu.
-    auto checkable = [this](int id, bool shown) {
-        if (auto* a = action(id)) {
-            a->setCheckable(true);
-            a->setChecked(shown);
-        }
-    };
-    checkable(Cmd::TreeBar, !treeDock_->isHidden());
-    checkable(Cmd::Toolbar, !toolBar_->isHidden());
-    checkable(Cmd::StatusBar, !statusBar()->isHidden());
-    checkable(Cmd::InvalidView, !logDock_->isHidden());
-    checkable(Cmd::TabView, tabsShown);
-
-    // Toolbar: the everyday commands.
-    auto tool = [this](int id, QStyle::StandardPixmap icon) {
-        if (auto* a = action(id)) {
-            a->setIcon(style()->standardIcon(icon));
-            toolBar_->addAction(a);
-        }
-    };
-    tool(Cmd::New, QStyle::SP_FileIcon);
-    tool(Cmd::Open, QStyle::SP_DialogOpenButton);
-    tool(Cmd::Save, QStyle::SP_DialogSaveButton);
-    toolBar_->addSeparator();
-    tool(Cmd::ReadFromRadio, QStyle::SP_ArrowDown);
-    tool(Cmd::WriteToRadio, QStyle::SP_ArrowUp);
-    toolBar_->addSeparator();
-    tool(Cmd::HelpTopics, QStyle::SP_MessageBoxQuestion);
-
-    treeDock_->setWindowTitle(plainCaption(captionText(Cmd::TreeBar, "Tree Bar")));
-    logDock_->setWindowTitle(captionText(TextId::LogBarCaption, "Invalid View"));
-    changeDock_->setWindowTitle(captionText(TextId::LogBarCaption, "Invalid View"));
-    logList_->setHeaderLabels({captionText(TextId::LogColumnWhere, "Where"),
-                               captionText(TextId::LogColumnWhat, "Entry")});
-    changeList_->setHeaderLabels({captionText(TextId::LogColumnWhere, "Where"),
-                                  captionText(TextId::LogColumnWhat, "Entry")});
-}
-
-void CMainFrame::fillRecentFiles(QMenu* menu) {
-    if (!menu)
-        return;
-    for (int k = 0; k < 4; ++k) {
-        if (auto it = actions_.find(Cmd::RecentFile1 + k); it != actions_.end()) {
-            menu->removeAction(it->second);
-            it->second->deleteLater();
-            actions_.erase(it);
-        }
-    }
-    QAction* marker = nullptr;
-    for (auto* a : menu->actions())
-        if (a->objectName() == "recent")
-            marker = a;
-    const auto& entries = doc_->recentFiles().entries();
-    for (size_t k = 0; k < entries.size() && k < 4; ++k) {
-        int id = Cmd::RecentFile1 + static_cast<int>(k);
-        auto* a = new QAction(QString("&%1 %2").arg(k + 1).arg(qs(entries[k].string())), menu);
-        connect(a, &QAction::triggered, this, [this, id] { command(id); });
-        actions_[id] = a;
-        menu->insertAction(marker, a);
-    }
-    if (marker)
-        marker->setVisible(!entries.empty());
-}
-
-QAction* CMainFrame::action(int id) const {
-    auto it = actions_.find(id);
-    return it == actions_.end() ? nullptr : it->second;
-}
-
-bool CMainFrame::tabViewShown() const {
-    return mdi_->viewMode() == QMdiArea::TabbedView;
-}
-
-QString CMainFrame::statusPaneText(int pane) const {
-    return pane >= 0 && pane < 5 ? panes_[pane]->text() : QString();
 }
 
 // ---------------------------------------------------------------- commands
 
-namespace {
-std::map<int, CMainFrame::CommandHandler>& commandHandlers() {
-    static std::map<int, CMainFrame::CommandHandler> handlers;
-    return handlers;
+void CMainFrame::buildCommands() {
+    auto toggle = [](QWidget* w) { w->setVisible(w->isHidden()); };
+    auto notYet = [this] {
+        prompt_->inform(0, language().message(MessageId::NotYetAvailable), PromptIcon::Information);
+    };
+    commands_ = {
+        {Cmd::New, [this] { files_->newDocument(); }},
+        {Cmd::Open, [this] { files_->open(); }},
+        {Cmd::Save, [this] { files_->save(); }},
+        {Cmd::SaveAs, [this] { files_->saveAs(); }},
+        {Cmd::Print, notYet},
+        {Cmd::PrintPreview, notYet},
+        {Cmd::PrintSetup, notYet},
+        {Cmd::Adjustment, notYet},
+        {Cmd::BaseBand, notYet},
+        {Cmd::FactoryMode, notYet},
+        {Cmd::WriteTuneData, notYet},
+        {Cmd::Exit, [this] { close(); }},
+        {Cmd::ModelInformation, [this] { files_->showModelInformation(); }},
+        {Cmd::CommunicationPort, [this] { radio_->choosePort(); }},
+        {Cmd::ReadFromRadio, [this] { readFromRadio(); }},
+        {Cmd::WriteToRadio, [this] { writeToRadio(); }},
+        {Cmd::MemoryUpdate, [this] { radio_->memoryUpdate(); }},
+        {Cmd::Language, [this] { showLanguageDialog(); }},
+        {Cmd::TreeBar, [this, toggle] { toggle(treeDock_); }},
+        {Cmd::InvalidView, [this, toggle] { toggle(logDock_); }},
+        {Cmd::TabView,
+         [this] {
+             mdi_->setViewMode(tabViewShown() ? QMdiArea::SubWindowView : QMdiArea::TabbedView);
+         }},
+        {Cmd::Toolbar, [this, toggle] { toggle(toolBar_); }},
+        {Cmd::StatusBar, [this, toggle] { toggle(statusBar()); }},
+        {Cmd::Cascade, [this] { mdi_->cascadeSubWindows(); }},
+        {Cmd::Tile, [this] { mdi_->tileSubWindows(); }},
+        {Cmd::ArrangeIcons, [] {}},
+        {Cmd::CloseAll, [this] { closeAllEditors(); }},
+        {Cmd::CloseOthers, [this] { closeOtherEditors(); }},
+        {Cmd::HelpTopics, [] { ui::HelpWindow::instance().showTopic(0); }},
+        {Cmd::About, [this] { runAboutDialog(this); }},
+    };
 }
-}  // namespace
 
 void CMainFrame::registerCommand(int id, CommandHandler handler) {
     if (handler)
@@ -360,7 +220,7 @@ void CMainFrame::registerCommand(int id, CommandHandler handler) {
 
 bool CMainFrame::command(int id) {
     if (id >= Cmd::RecentFile1 && id < Cmd::RecentFile1 + 4) {
-        openRecent(static_cast<size_t>(id - Cmd::RecentFile1));
+        files_->openRecent(static_cast<size_t>(id - Cmd::RecentFile1));
         return true;
     }
     if (!action(id))
@@ -369,154 +229,44 @@ bool CMainFrame::command(int id) {
         it->second(*this);
         return true;
     }
-    switch (id) {
-        case Cmd::New:
-            doc_->newDocument();
-            return true;
-        case Cmd::Open: {
-            auto path = options_.chooseOpen ? options_.chooseOpen() : CDlgFile::chooseOpen(this);
-            if (path)
-                doc_->open(*path);
-            return true;
-        }
-        case Cmd::Save:
-            doc_->save(options_.saveChooser ? *options_.saveChooser : *this);
-            return true;
-        case Cmd::SaveAs:
-            doc_->saveAs(options_.saveChooser ? *options_.saveChooser : *this);
-            return true;
-        case Cmd::Print:
-        case Cmd::PrintPreview:
-        case Cmd::PrintSetup:
-        case Cmd::Adjustment:
-        case Cmd::BaseBand:
-        case Cmd::FactoryMode:
-        case Cmd::WriteTuneData:
-            notYetAvailable();
-            return true;
-        case Cmd::Exit:
-            close();
-            return true;
-        case Cmd::ModelInformation:
-            showModelInformation();
-            return true;
-        case Cmd::CommunicationPort:
-            showPortDialog();
-            return true;
-        case Cmd::ReadFromRadio:
-            readFromRadio();
-            return true;
-        case Cmd::WriteToRadio:
-            writeToRadio();
-            return true;
-        case Cmd::MemoryUpdate:
-            memoryUpdate();
-            return true;
-        case Cmd::Language:
-            showLanguageDialog();
-            return true;
+    if (auto it = commands_.find(id); it != commands_.end()) {
+        it->second();
+        return true;
+    }
+    if (findView(editorCommandOf(id))) {
+        openEditor(id);
+        return true;
+    }
+    return false;
+}
+
+QAction* CMainFrame::action(int id) const {
+    return menus_->action(id);
+}
+
+bool CMainFrame::barShown(int commandId) const {
+    switch (commandId) {
         case Cmd::TreeBar:
-            treeDock_->setVisible(treeDock_->isHidden());
-            return true;
+            return !treeDock_->isHidden();
         case Cmd::InvalidView:
-            logDock_->setVisible(logDock_->isHidden());
-            return true;
+            return !logDock_->isHidden();
         case Cmd::TabView:
-            mdi_->setViewMode(tabViewShown() ? QMdiArea::SubWindowView : QMdiArea::TabbedView);
-            return true;
+            return tabViewShown();
         case Cmd::Toolbar:
-            toolBar_->setVisible(toolBar_->isHidden());
-            return true;
+            return !toolBar_->isHidden();
         case Cmd::StatusBar:
-            statusBar()->setVisible(statusBar()->isHidden());
-            return true;
-        case Cmd::Cascade:
-            mdi_->cascadeSubWindows();
-            return true;
-        case Cmd::Tile:
-            mdi_->tileSubWindows();
-            return true;
-        case Cmd::ArrangeIcons:
-            return true;
-        case Cmd::CloseAll:
-            closeAllEditors();
-            return true;
-        case Cmd::CloseOthers:
-            closeOtherEditors();
-            return true;
-        case Cmd::HelpTopics:
-            ui::HelpWindow::instance().showTopic(0);
-            return true;
-        case Cmd::About:
-            showAbout();
-            return true;
+            return !statusBar()->isHidden();
         default:
-            if (findView(editorCommandOf(id))) {
-                openEditor(id, captionText(id));
-                return true;
-            }
             return false;
     }
 }
 
-void CMainFrame::notYetAvailable() {
-    prompt_->inform(0, language().message(MessageId::NotYetAvailable), PromptIcon::Information);
+void CMainFrame::readFromRadio() {
+    radio_->read();
 }
 
-void CMainFrame::openRecent(size_t k) {
-    doc_->openRecent(k);
-    fillRecentFiles(recentMenu_);
-}
-
-void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!doc_->confirmExit(options_.saveChooser ? *options_.saveChooser : *this)) {
-        event->ignore();
-        return;
-    }
-    closeAllEditors();
-    event->accept();
-}
-
-void CMainFrame::memoryUpdate() {
-    commitAll();
-    RadioImage::instance().pack();
-    if (auto* watch = editorWindow(Cmd::MemoryWatch)) {
-        watch->page().refresh();
-        for (auto& e : editors_)
-            if (e.child == watch && e.window)
-                mdi_->setActiveSubWindow(e.window);
-    }
-}
-
-void CMainFrame::showModelInformation() {
-    ModelInfoPage page;
-    if (!runFormDialog(page, this))
-        return;
-    auto chosen = page.chosen();
-    switch (page.compare(identity())) {
-        case ModelInfoPage::Change::None:
-            return;
-        case ModelInfoPage::Change::ModelNameOnly:
-            identity().modelName = chosen.modelName;
-            closeAllEditors();
-            rebuildTree();
-            refreshCounters();
-            refreshStatusBar();
-            return;
-        case ModelInfoPage::Change::Other:
-            break;
-    }
-    if (prompt_->ask(MessageId::NewDocumentQuestion,
-                     language().message(MessageId::NewDocumentQuestion), PromptIcon::Question,
-                     false) != Answer::Yes)
-        return;
-    auto& id = identity();
-    id.radioType = chosen.radioType;
-    id.modelName = chosen.modelName;
-    id.rangeText = chosen.rangeText;
-    id.signalCode = chosen.signalCode;
-    doc_->createDefaultDocument();
-    refreshMainFrame();
+void CMainFrame::writeToRadio() {
+    radio_->write();
 }
 
 void CMainFrame::showLanguageDialog() {
@@ -536,193 +286,43 @@ void CMainFrame::applyLanguage(int index) {
     settings().helpFile = helpFileName(settings().languageIndex());
     rebuildTree();
     refreshCounters();
-    buildMenus();
+    menus_->build(settings().serviceLevel());
+    relabelBars();
     refreshInvalidLog();
 }
 
-void CMainFrame::showPortDialog() {
-    int port = runPortDialog(this, identity().comPort);
-    if (port < 0)
-        return;
-    identity().comPort = port;
-    refreshStatusBar();
-}
-
-void CMainFrame::showAbout() {
-    runAboutDialog(this);
-}
-
-void CMainFrame::readFromRadio() {
-    CProgressDialog dialog(CProgressDialog::Mode::Read, *this, RadioImage::instance(),
-                           options_.makeProtocol, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        // The image no longer belongs to a file.
-        doc_->detachFromFile();
-        setTitle({});
-    }
-}
-
-void CMainFrame::writeToRadio() {
-    commitAll();
-    auto& image = RadioImage::instance();
-    if (image.validateAll()) {
-        showInvalidView();
-        prompt_->inform(MessageId::InvalidEntries, language().message(MessageId::InvalidEntries),
-                        PromptIcon::Warning);
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!files_->confirmExit()) {
+        event->ignore();
         return;
     }
-    image.pack();
-    CProgressDialog dialog(CProgressDialog::Mode::Write, *this, image, options_.makeProtocol, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        for (auto* child : openEditors())
-            if (child->page().className() == "CViewRadio")
-                child->page().refresh();
-        refreshStatusBar();
-    }
+    closeAllEditors();
+    event->accept();
 }
 
-// ---------------------------------------------------------------- editors
+FileChooser& CMainFrame::saveChooser() {
+    return options_.saveChooser ? *options_.saveChooser : ownChooser_;
+}
 
+// ---------------------------------------------------------------- editors and tree
+
+CChildFrame* CMainFrame::openEditor(int commandId, int number) {
+    return editors_->open(commandId, number);
+}
 CChildFrame* CMainFrame::editorWindow(int commandId) const {
-    commandId = editorCommandOf(commandId);
-    for (const auto& e : editors_)
-        if (e.commandId == commandId && e.window)
-            return e.child;
-    return nullptr;
+    return editors_->window(commandId);
 }
-
-std::vector<CChildFrame*> CMainFrame::openEditors() const {
-    std::vector<CChildFrame*> out;
-    for (const auto& e : editors_)
-        if (e.window)
-            out.push_back(e.child);
-    return out;
-}
-
 CChildFrame* CMainFrame::activeEditor() const {
-    auto* sub = mdi_->activeSubWindow();
-    for (const auto& e : editors_)
-        if (e.window == sub)
-            return e.child;
-    return nullptr;
+    return editors_->active();
 }
-
-void CMainFrame::openEditor(int commandId, const std::string& caption) {
-    openEditor(commandId, qs(caption));
+std::vector<CChildFrame*> CMainFrame::openEditors() const {
+    return editors_->all();
 }
-
-CChildFrame* CMainFrame::openEditor(int commandId, const QString& rawCaption) {
-    int id = editorCommandOf(commandId);
-    const ViewRow* row = findView(id);
-    if (!row)
-        return nullptr;
-    QString caption = rawCaption;
-    while (caption.startsWith('\\'))
-        caption.remove(0, 1);
-
-    CChildFrame* child = editorWindow(id);
-    if (child) {
-        for (auto& e : editors_)
-            if (e.child == child && e.window) {
-                e.window->show();
-                mdi_->setActiveSubWindow(e.window);
-            }
-    } else {
-        const auto* entry = ui::ViewRegistry::instance().find(id);
-        if (!entry || !entry->factory)
-            return nullptr;  // no editor yet for this command
-        auto page = entry->factory();
-        page->setHost(this);
-        page->initialUpdate();
-        child = new CChildFrame(id, std::move(page));
-        connect(child, &CChildFrame::helpRequested, this,
-                [](int topic) { ui::HelpWindow::instance().showTopic(topic); });
-        auto* sub = mdi_->addSubWindow(child);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
-        connect(child, &CChildFrame::closeRequested, sub, &QMdiSubWindow::close);
-        connect(sub, &QObject::destroyed, this, [this](QObject* w) { editorDestroyed(w); });
-        editors_.push_back({id, sub, child, row->className});
-        sub->resize(640, 460);
-        sub->show();
-        mdi_->setActiveSubWindow(sub);
-    }
-    child->parentWidget()->setWindowTitle(caption);
-
-    // Navigation state: numbered editors get their position, the others a fixed state.
-    int number = ui::trailingNumber(us(caption));
-    std::string cls = row->className;
-    if (number > 0) {
-        sendNavigationState(child, number);
-        child->page().position(number, 6);
-        if (cls == "CViewChannel")
-            child->setButtonState(1, 9);
-    } else if (cls == "CViewEmbedded") {
-        child->setButtonState(0, 1);
-    } else if (cls == "CDataWatchView" || cls == "CViewAdjust" || cls == "CViewFactory") {
-        child->setButtonState(0, 2);
-    } else if (cls == "CViewMaintainBorad") {
-        child->setButtonState(1, 0);
-    } else {
-        child->setButtonState(0, 0);
-    }
-    return child;
-}
-
-void CMainFrame::sendNavigationState(CChildFrame* child, int number) {
-    int count = static_cast<int>(nodesWithId(child->commandId()).size());
-    std::string cls;
-    for (const auto& e : editors_)
-        if (e.child == child)
-            cls = e.className;
-    auto state = ui::numberedEditorState(count, listMaximum(cls), number);
-    child->setButtonState(state.shown, state.code);
-    child->setItemPosition(number, number);
-}
-
-void CMainFrame::pageMoved(ui::FormPage& page, int command, int number) {
-    // An element was added or deleted: the tree's numbered nodes follow the list first.
-    if (command == 4 || command == 5)
-        refreshCounters();
-    CChildFrame* child = nullptr;
-    for (const auto& e : editors_)
-        if (e.window && &e.child->page() == &page)
-            child = e.child;
-    if (!child)
-        return;
-    auto nodes = nodesWithId(child->commandId());
-    if (number >= 1 && number <= static_cast<int>(nodes.size())) {
-        auto* node = nodes[static_cast<size_t>(number - 1)];
-        tree_->setCurrentItem(node);
-        child->parentWidget()->setWindowTitle(node->text(0));
-    }
-    sendNavigationState(child, number);
-}
-
-void CMainFrame::editorDestroyed(QObject* window) {
-    std::erase_if(editors_, [&](const OpenEditor& e) { return e.window == window || !e.window; });
-}
-
 void CMainFrame::closeAllEditors() {
-    // Every window goes at once: open editors hold pointers into records about to change.
-    auto editors = editors_;
-    editors_.clear();
-    for (auto& e : editors)
-        if (e.window) {
-            e.window->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete e.window.data();
-        }
+    editors_->closeAll();
 }
-
 void CMainFrame::closeOtherEditors() {
-    auto* active = activeEditor();
-    auto editors = editors_;
-    for (auto& e : editors)
-        if (e.window && e.child != active) {
-            e.window->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete e.window.data();
-        }
-    std::erase_if(editors_, [](const OpenEditor& e) { return !e.window; });
+    editors_->closeOthers();
 }
 
 void CMainFrame::commitAll() {
@@ -731,108 +331,29 @@ void CMainFrame::commitAll() {
         if (isAncestorOf(w))
             w->clearFocus();
     }
-    for (auto* child : openEditors())
-        child->page().commit();
+    editors_->commitAll();
 }
-
-void CMainFrame::relayChange(const ImageChange& change) {
-    for (auto* child : openEditors()) {
-        if (change.kind == ChangeKind::VoxGainChanged) {
-            if (child->page().className() == "CViewBtnKey")
-                child->page().voxGainChanged();
-            continue;
-        }
-        child->page().imageChanged(change);
-    }
-}
-
-// ---------------------------------------------------------------- tree
 
 void CMainFrame::rebuildTree() {
-    tree_->clear();
-    auto* root = new QTreeWidgetItem(tree_, {qs(identity().modelName)});
-    root->setData(0, kNodeIdRole, 0);
-    root->setIcon(0, style()->standardIcon(QStyle::SP_ComputerIcon));
-    std::vector<QTreeWidgetItem*> parents = {root};  // parents[level]
-    QTreeWidgetItem* previous = nullptr;
-    for (const auto& r : treeTable(settings().serviceLevel())) {
-        if (r.treeId == 0)
-            continue;
-        int level = std::max(0, r.treeLevel);
-        if (level > 0 && previous && static_cast<int>(parents.size()) <= level)
-            parents.push_back(previous);
-        parents.resize(static_cast<size_t>(level) + 1);
-        auto* node = new QTreeWidgetItem(parents.back(), {captionText(r.treeId)});
-        node->setData(0, kNodeIdRole, r.treeId);
-        bool group =
-            r.treeId == 32801 || r.treeId == Cmd::ChannelGroup || r.treeId == Cmd::PersonalityGroup;
-        node->setIcon(0, style()->standardIcon(group ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
-        previous = node;
-    }
-    tree_->expandAll();
+    tree_->rebuild();
 }
-
-std::vector<QTreeWidgetItem*> CMainFrame::nodesWithId(int id) const {
-    std::vector<QTreeWidgetItem*> out;
-    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
-        if (nodeId(item) == id)
-            out.push_back(item);
-        for (int i = 0; i < item->childCount(); ++i)
-            walk(item->child(i));
-    };
-    for (int i = 0; i < tree_->topLevelItemCount(); ++i)
-        walk(tree_->topLevelItem(i));
-    return out;
-}
-
-QTreeWidgetItem* CMainFrame::findNode(int id) const {
-    auto nodes = nodesWithId(id);
-    return nodes.empty() ? nullptr : nodes.front();
-}
-
 void CMainFrame::refreshCounters() {
-    auto& image = RadioImage::instance();
-    struct Run {
-        int group, id;
-        size_t count;
-    } runs[] = {{Cmd::ChannelGroup, Cmd::Channel, image.channels().size()},
-                {Cmd::PersonalityGroup, Cmd::Personality, image.personalities().size()}};
-    for (const auto& run : runs) {
-        auto* group = findNode(run.group);
-        if (!group)
-            continue;
-        auto nodes = nodesWithId(run.id);
-        // The caption "Channel 1" splits into its text part and its number.
-        std::string first = us(captionText(run.id));
-        std::string textPart = ui::withoutTrailingNumber(first);
-        int number = ui::trailingNumber(first);
-        if (number == 0)
-            number = 1;
-        while (nodes.size() < run.count) {
-            int n = number + static_cast<int>(nodes.size());
-            auto* node = new QTreeWidgetItem(group, {qs(textPart + std::to_string(n))});
-            node->setData(0, kNodeIdRole, run.id);
-            node->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
-            nodes.push_back(node);
-        }
-        while (nodes.size() > run.count) {
-            delete nodes.back();
-            nodes.pop_back();
-        }
-    }
+    tree_->refreshCounters();
 }
-
-void CMainFrame::treeActivated(QTreeWidgetItem* item) {
-    int id = nodeId(item);
-    if (id)
-        openEditor(id, item->text(0));
+QTreeWidget* CMainFrame::tree() const {
+    return tree_->widget();
+}
+QTreeWidgetItem* CMainFrame::findNode(int id) const {
+    return tree_->findNode(id);
+}
+std::vector<QTreeWidgetItem*> CMainFrame::nodesWithId(int id) const {
+    return tree_->nodesWithId(id);
 }
 
 void CMainFrame::refreshMainFrame() {
     rebuildTree();
     refreshCounters();
-    if (tree_->topLevelItemCount() > 0 && tree_->topLevelItem(0)->childCount() > 0)
-        tree_->setCurrentItem(tree_->topLevelItem(0)->child(0));
+    tree_->selectFirst();
     refreshStatusBar();
 }
 
@@ -852,8 +373,25 @@ void CMainFrame::refreshStatusBar() {
     panes_[2]->setText(qs(id.rangeText) + " MHz");
     panes_[3]->setText(
         qs(formatText(language().message(MessageId::PortPane), {std::to_string(id.comPort)})));
-    if (tree_->topLevelItemCount() > 0)
-        tree_->topLevelItem(0)->setText(0, qs(id.modelName));
+    tree_->setRootCaption(qs(id.modelName));
+}
+
+void CMainFrame::relabelBars() {
+    treeDock_->setWindowTitle(plainCaption(captionText(Cmd::TreeBar, "Tree Bar")));
+    // The frame's two log bars share text 910 as their caption.
+    for (auto* dock : {logDock_, changeDock_})
+        dock->setWindowTitle(captionText(TextId::LogBarCaption, "Invalid View"));
+    for (auto* list : {logList_, changeList_})
+        list->setHeaderLabels({captionText(TextId::LogColumnWhere, "Where"),
+                               captionText(TextId::LogColumnWhat, "Entry")});
+}
+
+QString CMainFrame::statusPaneText(int pane) const {
+    return pane >= 0 && pane < 5 ? panes_[pane]->text() : QString();
+}
+
+bool CMainFrame::tabViewShown() const {
+    return mdi_->viewMode() == QMdiArea::TabbedView;
 }
 
 void CMainFrame::showInvalidView() {
@@ -869,40 +407,6 @@ void CMainFrame::refreshInvalidLog() {
     }
     if (last)
         logList_->scrollToItem(last);
-}
-
-// ---------------------------------------------------------------- link host
-
-void CMainFrame::setBusy(bool busy) {
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
-bool CMainFrame::createDefaultDocument() {
-    doc_->createDefaultDocument();
-    return true;
-}
-
-void CMainFrame::rebuildDefaultChannels() {
-    // A radio of another range: its channels and scan list start again from the defaults of
-    // the new range; everything else (alignment data above all) stays.
-    auto& image = RadioImage::instance();
-    image.channels().clear();
-    image.scanLists().clear();
-    image.scanLists().create();
-    for (size_t i = 0; i < Channel::kMaxCount; ++i)
-        image.channels().create();
-    image.testFreqs().setDefaults();
-    image.radioInfo().setDefaults();
-    image.afterLoadAll();
-    refreshCounters();
-}
-
-std::optional<SaveChoice> CMainFrame::chooseSave(const std::filesystem::path& proposed,
-                                                 const CodeplugHeader& header) {
-    return CDlgFile::chooseSave(this, proposed, header);
 }
 
 }  // namespace mq::app

@@ -1,29 +1,28 @@
 #pragma once
 // The main window: editor tree on the left, editor windows in a tabbed MDI area, the
 // invalid-entry log and the change log below, toolbar, status bar with clock, and the menu
-// commands. It is the host the document, the radio transfers and the editor pages talk to.
+// commands. The frame holds the window's furniture and dispatches the commands; its parts
+// do the work: the tree (EditorTree), the editor windows (EditorWindows), the menus
+// (FrameMenus), the file and radio commands (FileCommands, RadioCommands), and the hosts
+// the document and the radio link talk to (FrameHosts).
 
 #include <QMainWindow>
-#include <QPointer>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "app/frame/FrameHosts.h"
 #include "document/CKVNDoc.h"
 #include "link/RadioProtocol.h"
-#include "link/transfer/LinkHost.h"
-#include "ui/form/FormPage.h"
 #include "ui/qt/QtPrompt.h"
 
 class QAction;
 class QDockWidget;
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
-class QMenu;
-class QTimer;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -31,6 +30,11 @@ class QTreeWidgetItem;
 namespace mq::app {
 
 class CChildFrame;
+class EditorTree;
+class EditorWindows;
+class FileCommands;
+class FrameMenus;
+class RadioCommands;
 
 struct FrameOptions {
     // Who answers questions; null: message boxes.
@@ -45,11 +49,7 @@ struct FrameOptions {
     std::function<std::optional<std::filesystem::path>()> chooseOpen;
 };
 
-class CMainFrame : public QMainWindow,
-                   public DocumentHost,
-                   public FileChooser,
-                   public LinkHost,
-                   public ui::FrameHost {
+class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(FrameOptions options = {});
@@ -68,53 +68,47 @@ public:
     // The menu action of a command id (null when the service level removed it).
     QAction* action(int id) const;
 
-    // Editors.
-    CChildFrame* openEditor(int commandId, const QString& caption);
+    // Editors: a numbered editor opens at element `number` (0: the first).
+    CChildFrame* openEditor(int commandId, int number = 0);
     CChildFrame* editorWindow(int commandId) const;
     CChildFrame* activeEditor() const;
     std::vector<CChildFrame*> openEditors() const;
+    EditorWindows& editors() { return *editors_; }
+    void closeAllEditors();
     void closeOtherEditors();
+    // Every open editor commits its controls (the control being edited finishes first).
+    void commitAll();
 
     // Tree.
     void rebuildTree();
-    QTreeWidget* tree() const { return tree_; }
+    void refreshCounters();
+    // Tree, counters and status bar after the image or the identity changed.
+    void refreshMainFrame();
+    QTreeWidget* tree() const;
     QTreeWidgetItem* findNode(int id) const;
     std::vector<QTreeWidgetItem*> nodesWithId(int id) const;
 
-    // Docks and bars.
+    // Title, status bar and logs.
+    void setTitle(const std::filesystem::path& documentPath);
+    void refreshStatusBar();
+    QString statusPaneText(int pane) const;  // 0 message, 1 model, 2 range, 3 port, 4 clock
+    void showInvalidView();
     QDockWidget* invalidLogBar() const { return logDock_; }
     QTreeWidget* invalidLogList() const { return logList_; }
-    QString statusPaneText(int pane) const;  // 0 message, 1 model, 2 range, 3 port, 4 clock
     bool tabViewShown() const;
 
     CKVNDoc& document() { return *doc_; }
-    UserPrompt& prompt() override { return *prompt_; }
+    UserPrompt& prompt() { return *prompt_; }
+    LinkHost& linkHost() { return linkHost_; }
+    FileChooser& saveChooser();
+    FrameMenus& menus() { return *menus_; }
 
     // Switches the whole interface to another language index.
     void applyLanguage(int index);
     // The help folder name for a language index.
     static std::string helpFileName(int languageIndex);
 
-    // DocumentHost
-    void closeAllEditors() override;
-    void commitAll() override;
-    void refreshMainFrame() override;
-    void refreshCounters() override;
-    void refreshStatusBar() override;
-    void setTitle(const std::filesystem::path& documentPath) override;
-    void showInvalidView() override;
-    // FileChooser
-    std::optional<SaveChoice> chooseSave(const std::filesystem::path& proposed,
-                                         const CodeplugHeader& header) override;
-    // LinkHost
-    void setBusy(bool busy) override;
-    bool createDefaultDocument() override;
-    void rebuildDefaultChannels() override;
-    // FrameHost
-    void pageMoved(ui::FormPage& page, int command, int number) override;
-    void openEditor(int commandId, const std::string& caption) override;
-
-    // Runs the read or write command (the progress dialog is modal).
+    // The read and write commands (the progress dialog is modal).
     void readFromRadio();
     void writeToRadio();
 
@@ -122,50 +116,38 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildMenus();
     void buildDocks();
     void buildStatusBar();
-    void buildToolBar();
-    void fillRecentFiles(QMenu* menu);
-    void sendNavigationState(CChildFrame* child, int number);
-    void relayChange(const ImageChange& change);
+    void buildCommands();
+    // The captions of the bars, from the language file.
+    void relabelBars();
     void refreshInvalidLog();
-    void openRecent(size_t k);
-    void showModelInformation();
     void showLanguageDialog();
-    void showPortDialog();
-    void showAbout();
-    void memoryUpdate();
-    void notYetAvailable();
-    void treeActivated(QTreeWidgetItem* item);
-    void editorDestroyed(QObject* window);
+    bool barShown(int commandId) const;
 
     FrameOptions options_;
     ui::QtPrompt ownPrompt_;
     UserPrompt* prompt_ = nullptr;
+    FrameDocumentHost documentHost_;
+    FrameLinkHost linkHost_;
+    FrameSaveChooser ownChooser_;
     std::unique_ptr<CKVNDoc> doc_;
 
     QMdiArea* mdi_ = nullptr;
-    QTreeWidget* tree_ = nullptr;
     QDockWidget* treeDock_ = nullptr;
     QDockWidget* logDock_ = nullptr;
     QTreeWidget* logList_ = nullptr;
     QDockWidget* changeDock_ = nullptr;
     QTreeWidget* changeList_ = nullptr;
     QLabel* panes_[5] = {};
-    QTimer* clock_ = nullptr;
-    std::map<int, QAction*> actions_;
-    QMenu* recentMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
 
-    struct OpenEditor {
-        int commandId;
-        QPointer<QMdiSubWindow> window;
-        CChildFrame* child;
-        std::string className;
-    };
-    std::vector<OpenEditor> editors_;
-    int changeSubscription_ = 0;
+    EditorTree* tree_ = nullptr;  // owned by its tree widget
+    std::unique_ptr<EditorWindows> editors_;
+    std::unique_ptr<FrameMenus> menus_;
+    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<RadioCommands> radio_;
+    std::map<int, std::function<void()>> commands_;
 };
 
 }  // namespace mq::app

@@ -5,12 +5,23 @@
 namespace mq::app {
 
 const std::vector<ViewRow>& viewTable() {
+    using namespace CommandId;
     static const std::vector<ViewRow> table = {
-        {32800, "CViewRadio"},    {32802, "CViewBtnKey"},      {32803, "CViewMis"},
-        {32805, "CViewVolume"},   {32809, "CViewVox"},         {32815, "CViewMode"},
-        {32822, "CViewChannel"},  {32824, "CViewPersonality"}, {32854, "CViewDTMFSystem"},
-        {32884, "CViewScan"},     {32885, "CViewEmergency"},   {32886, "CViewEmbedded"},
-        {32887, "CViewTestFreq"}, {32888, "CDataWatchView"},   {32895, "CViewChannelList"},
+        {RadioInformation, "CViewRadio"},
+        {Keys, "CViewBtnKey"},
+        {Miscellaneous, "CViewMis"},
+        {Volume, "CViewVolume"},
+        {Vox, "CViewVox"},
+        {Mode, "CViewMode"},
+        {Channel, "CViewChannel"},
+        {Personality, "CViewPersonality"},
+        {DtmfSystem, "CViewDTMFSystem"},
+        {ScanList, "CViewScan"},
+        {Emergency, "CViewEmergency"},
+        {Embedded, "CViewEmbedded"},
+        {TestFrequencies, "CViewTestFreq"},
+        {MemoryWatch, "CDataWatchView"},
+        {ChannelList, "CViewChannelList"},
     };
     return table;
 }

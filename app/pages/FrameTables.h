@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandIds.h"
 #include "core/Settings.h"
 
 namespace mq::app {
@@ -25,9 +26,8 @@ inline constexpr int Cascade = 57650, Tile = 57651, ArrangeIcons = 57649, CloseA
                      CloseOthers = 32904;
 inline constexpr int HelpTopics = 57667, About = 57664;
 
-inline constexpr int RadioInformation = 32800;
-inline constexpr int Channel = 32822, ChannelGroup = 32821, Personality = 32824,
-                     PersonalityGroup = 32823, ChannelList = 32895, MemoryWatch = 32888;
+// The editors' commands.
+using namespace CommandId;
 }  // namespace Cmd
 
 // Top-level menus; the caption of the menu at position p is text p + 32790.
@@ -37,7 +37,8 @@ struct ViewRow {
     int commandId;
     const char* className;
 };
-// The editors, by command id (at most one window each).
+// The editors, by command id (at most one window each); the view registry holds the pages
+// of those that exist so far.
 const std::vector<ViewRow>& viewTable();
 const ViewRow* findView(int commandId);
 // Group nodes open the editor of their first member.

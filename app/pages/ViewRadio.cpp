@@ -1,6 +1,7 @@
 #include "app/pages/ViewRadio.h"
 
 #include "image/RadioImage.h"
+#include "ui/form/RecordBinding.h"
 #include "ui/form/Relabel.h"
 
 namespace mq::app {
@@ -9,11 +10,15 @@ using ui::ControlKind;
 
 CViewRadio::CViewRadio(RadioImage& image) : FormPage("CViewRadio"), image_(image) {
     auto& f = form();
+    // The fields in the order of the dialog, each below its label.
+    const int fields[] = {RadioInfoData::kModelControl,      RadioInfoData::kRangeControl,
+                          RadioInfoData::kSerialControl,     RadioInfoData::kFirmwareControl,
+                          RadioInfoData::kSignallingControl, RadioInfoData::kDateControl};
     std::vector<ui::LayoutItem> rows;
-    for (int label = 1110; label <= 1120; label += 2) {
-        f.add(label, ControlKind::Label);
-        f.add(label + 1, ControlKind::Edit).readOnly = true;
-        rows.push_back(ui::layout::row(label, label + 1));
+    for (int field : fields) {
+        f.add(field - 1, ControlKind::Label);
+        f.add(field, ControlKind::Edit).readOnly = true;
+        rows.push_back(ui::layout::row(field - 1, field));
     }
     f.add(kDialogId, ControlKind::GroupBox);
     f.setLayout(ui::layout::column({ui::layout::group(kDialogId, rows), ui::layout::stretch()}));
@@ -25,14 +30,7 @@ void CViewRadio::initialUpdate() {
 }
 
 void CViewRadio::refresh() {
-    auto t = image_.radioInfo().displayTexts();
-    auto& f = form();
-    f.setText(kModelField, t[RadioInfoData::ModelName]);
-    f.setText(kRangeField, t[RadioInfoData::FrequencyRange]);
-    f.setText(kSerialField, t[RadioInfoData::SerialNumber]);
-    f.setText(kFirmwareField, t[RadioInfoData::Firmware]);
-    f.setText(kSignallingField, t[RadioInfoData::SignallingType]);
-    f.setText(kDateField, t[RadioInfoData::LastProgrammed]);
+    ui::loadRecord(form(), image_.radioInfo().bytes(), RadioInfoData::kControls);
 }
 
 }  // namespace mq::app

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "channels/pages/ChannelViews.h"
+#include "channels/pages/ChannelBasicPage.h"
 #include "channels/pages/FrequencyInput.h"
 #include "channels/pages/PageSupport.h"
 #include "core/NumberText.h"
@@ -42,14 +42,22 @@ void toneKinds(std::vector<CellKind>& kinds, unsigned type, int ctcssColumn, int
 
 }  // namespace
 
-CViewChannelList::CViewChannelList(ChannelBook& book) : FormPage("CViewChannelList"), book_(book) {
+CViewChannelList::CViewChannelList(ChannelBook& book)
+    : FormPage("CViewChannelList"),
+      book_(book),
+      channels_(
+          *this, book.channels(), Channel::kMaxCount,
+          {.add = [&book]() -> Channel& { return addChannel(book); },
+           .remove = [&book](size_t at) { return book.removeChannel(at); },
+           .commit = nullptr,
+           .show = [this](Channel& ch) { ChannelCursor::instance().select(ch.id(), this); }}) {
     auto& f = form();
     f.add(ChanId::kGrid, ControlKind::Grid);
     f.setLayout(ui::layout::column({ui::layout::control(ChanId::kGrid)}));
     f.on(ChanId::kGrid, ui::FormEvent::CellEdited, [this] { cellEdited(); });
     f.on(ChanId::kGrid, ui::FormEvent::CellClicked, [this] { cellClicked(); });
     follower_ = ChannelCursor::instance().follow(this, [this](int id) {
-        currentId_ = id;
+        channels_.setCurrent(book_.channels().findById(id));
         Channel* ch = current();
         form().setCurrentRow(ChanId::kGrid, ch ? book_.channels().indexOf(ch) : -1);
     });
@@ -57,19 +65,6 @@ CViewChannelList::CViewChannelList(ChannelBook& book) : FormPage("CViewChannelLi
 
 CViewChannelList::~CViewChannelList() {
     ChannelCursor::instance().unfollow(follower_);
-}
-
-Channel* CViewChannelList::current() const {
-    return currentId_ ? book_.channels().findById(currentId_) : nullptr;
-}
-
-std::vector<ListItem> CViewChannelList::personalityItems() const {
-    std::vector<ListItem> items;
-    const auto& list = book_.personalities();
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].isValid())
-            items.push_back({list[i].id(), std::to_string(i + 1)});
-    return items;
 }
 
 void CViewChannelList::initialUpdate() {
@@ -87,9 +82,9 @@ void CViewChannelList::initialUpdate() {
     auto& grid = f.configure(ChanId::kGrid);
     grid.columnWidths = widths;
     grid.headerHeight = 30;
-    currentId_ = ChannelCursor::instance().current();
+    channels_.setCurrent(book_.channels().findById(ChannelCursor::instance().current()));
     if (!current() && book_.channels().size() > 0)
-        currentId_ = book_.channels()[0].id();
+        channels_.setCurrent(&book_.channels()[0]);
     fillRows();
 }
 
@@ -104,7 +99,7 @@ void CViewChannelList::fillRows() {
         items[static_cast<size_t>(c)] = lang.listItems(kColumns[c].labelId + 1);
     items[kRxCtcss] = items[kTxCtcss] = toneListItems(false, true);
     items[kRxDcs] = items[kTxDcs] = toneListItems(true, true);
-    items[kPersonality] = personalityItems();
+    items[kPersonality] = personalityItems(book_);
     f.setColumnItems(ChanId::kGrid, std::move(items));
 
     size_t n = book_.channels().size();
@@ -125,6 +120,7 @@ void CViewChannelList::showRow(size_t row) {
     if (row >= book_.channels().size() || row >= grid.cells.size())
         return;
     Channel& ch = book_.channels()[row];
+    ch.repairToneIndexes();
     ChannelFields f = ch.toFields();
     const bool narrow = currentChannelRules().narrowGrid;
     auto& cells = grid.cells[row];
@@ -161,8 +157,8 @@ void CViewChannelList::cellClicked() {
 }
 
 void CViewChannelList::select(Channel* channel) {
-    currentId_ = channel ? channel->id() : 0;
-    ChannelCursor::instance().select(currentId_, this);
+    channels_.setCurrent(channel);
+    ChannelCursor::instance().select(channel ? channel->id() : 0, this);
 }
 
 void CViewChannelList::cellEdited() {
@@ -224,32 +220,21 @@ void CViewChannelList::commitRow(size_t row) {
     announce(c);
 }
 
-void CViewChannelList::navigate(int command, int number) {
-    auto& list = book_.channels();
+void CViewChannelList::navigate(NavCommand command, int number) {
+    // Every cell edit commits itself when it finishes: nothing to commit before moving.
+    const size_t before = book_.channels().size();
     Channel* cur = current();
-    auto target = ui::navigationTarget<Channel>(
-        list, cur, command, number,
-        [&]() -> Channel* {
-            if (list.size() >= static_cast<size_t>(ui::kMaxChannels))
-                return cur;
-            Channel& added = list.create();
-            added.afterLoad();
-            return &added;
-        },
-        [&](int at) -> Channel* {
-            // The row goes first; with a single channel nothing is removed and no channel
-            // stays current.
-            if (at >= 0 && book_.removeChannel(static_cast<size_t>(at)))
-                return ui::elementAfterRemoval(list, at);
-            if (cur)
-                cur->withdraw();
-            return nullptr;
-        });
-    if (!target)
-        return;
-    Channel* next = *target;
+    channels_.move(command, number);
+    if (command == NavCommand::Delete && book_.channels().size() == before) {
+        // The row goes first; with a single channel nothing is removed and no channel stays
+        // current.
+        if (cur)
+            cur->withdraw();
+        channels_.setCurrent(nullptr);
+    }
+    Channel* next = current();
     select(next);
-    announce(changeOf(command, this, next ? next->logKey() : 0));
+    announce(changeOf(kindOf(command), this, next ? next->logKey() : 0));
     fillRows();
 }
 
@@ -258,19 +243,13 @@ void CViewChannelList::imageChanged(const ImageChange& change) {
         return;
     // Another view changed channels or personalities: show them as they are now.
     if (!current() && book_.channels().size() > 0)
-        currentId_ = ChannelCursor::instance().current();
+        channels_.setCurrent(book_.channels().findById(ChannelCursor::instance().current()));
     fillRows();
 }
 
 void CViewChannelList::switchView() {
-    if (!host())
-        return;
-    Channel* ch = current();
-    int number = ch ? ch->number() : 1;
-    auto caption = ui::withoutTrailingNumber(language().text(ChanId::kChannelCommand));
-    if (caption.empty())
-        caption = language().text(3655) + " ";
-    host()->openEditor(ChanId::kChannelCommand, caption + std::to_string(number));
+    if (host())
+        host()->openEditor(ChanId::kChannelCommand, current() ? current()->number() : 1);
 }
 
 int CViewChannelList::helpTopic() const {

@@ -5,7 +5,9 @@
 // 0-based: row i shows channel i + 1, and the header is not a row.
 
 #include "channels/ChannelBook.h"
+#include "channels/pages/ChannelIds.h"
 #include "ui/form/FormPage.h"
+#include "ui/form/ListEditor.h"
 
 namespace mq::pages {
 
@@ -25,12 +27,12 @@ public:
     void initialUpdate() override;
     void refresh() override { fillRows(); }
     void imageChanged(const ImageChange& change) override;
-    void navigate(int command, int number) override;
+    void navigate(NavCommand command, int number) override;
     void switchView() override;
     int helpTopic() const override;
 
     // The channel of the selected row (null: none).
-    Channel* current() const;
+    Channel* current() const { return channels_.current(); }
     // Rebuilds every row from the channels and selects the current channel's row.
     void fillRows();
 
@@ -40,10 +42,9 @@ private:
     void cellClicked();
     void commitRow(size_t row);
     void select(Channel* channel);
-    std::vector<ListItem> personalityItems() const;
 
     ChannelBook& book_;
-    int currentId_ = 0;
+    ui::ListEditor<Channel> channels_;
     int follower_ = 0;
 };
 

@@ -4,18 +4,6 @@
 
 namespace mq::pages {
 
-bool selectByText(ui::Form& form, int id, const std::string& text) {
-    if (text.empty())
-        return false;
-    const auto& items = form[id].items;
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i].label.compare(0, text.size(), text) == 0) {
-            form.setSelection(id, static_cast<int>(i));
-            return true;
-        }
-    return false;
-}
-
 std::string selectedLabel(const ui::Form& form, int id) {
     const auto& c = form[id];
     if (c.selection < 0 || c.selection >= static_cast<int>(c.items.size()))
@@ -23,19 +11,33 @@ std::string selectedLabel(const ui::Form& form, int id) {
     return c.items[static_cast<size_t>(c.selection)].label;
 }
 
-ImageChange changeOf(int kind, const void* sender, int64_t key) {
+ImageChange changeOf(ChangeKind kind, const void* sender, int64_t key) {
     ImageChange c = ImageChange::ofKind(kind, key);
     c.sender = sender;
     return c;
 }
 
 void announce(const ImageChange& change) {
-    // Moves, additions and deletions, and a channel that became set or empty, may break or
-    // mend references: those records check themselves again (scan lists watch channels).
-    bool recheck = (change.kind >= ChangeKind::First && change.kind <= ChangeKind::GoTo &&
-                    change.controlId == 0) ||
-                   change.kind == ChangeKind::ChannelValidity;
-    ImageChangeHub::instance().announce(change, recheck);
+    ImageChangeHub::instance().announce(change);
+}
+
+std::vector<uint8_t> snapshot(const ListRecord& record) {
+    return {record.bytes().begin(), record.bytes().end()};
+}
+
+Channel& addChannel(ChannelBook& book) {
+    Channel& added = book.channels().create();
+    added.afterLoad();
+    return added;
+}
+
+std::vector<ListItem> personalityItems(const ChannelBook& book) {
+    std::vector<ListItem> items;
+    const auto& list = book.personalities();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].isValid())
+            items.push_back({list[i].id(), std::to_string(i + 1)});
+    return items;
 }
 
 ChannelCursor& ChannelCursor::instance() {

@@ -1,8 +1,9 @@
 #pragma once
-// Small helpers the channel and personality views share: list selection by text, the label
-// of a selection, the change notification, and the process-wide current channel that the
+// What the channel and personality views share: the context a page works in, the label of
+// a selection, the change notification, and the process-wide current channel that the
 // channel editor and the channel grid follow together.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,16 +23,22 @@ struct PageContext {
     UserPrompt* prompt = nullptr;  // message boxes; none: messages are dropped
 };
 
-// Selects the first entry whose label begins with `text`; a text that matches no entry (or
-// an empty text) leaves the list as it was. True when an entry was selected.
-bool selectByText(ui::Form& form, int id, const std::string& text);
 // The label of the selected entry, or empty.
 std::string selectedLabel(const ui::Form& form, int id);
 
-// Sends the image change notification; navigation, list changes and changes of a channel's
-// validity also run the validate-each pass.
+// Sends the image change notification (ImageChangeHub::announce: moves, list changes and
+// changes of a channel's validity also run the validate-each pass).
 void announce(const ImageChange& change);
-ImageChange changeOf(int kind, const void* sender, int64_t key = 0);
+ImageChange changeOf(ChangeKind kind, const void* sender, int64_t key = 0);
+
+// A record's bytes, to tell whether a commit changed anything.
+std::vector<uint8_t> snapshot(const ListRecord& record);
+
+// A new channel at the end of the list, linked to its personality.
+Channel& addChannel(ChannelBook& book);
+// The personality list of a channel: one entry per valid personality, its number shown,
+// its id as the code.
+std::vector<ListItem> personalityItems(const ChannelBook& book);
 
 // The channel both channel views show (by id, 0 = none). Selecting tells every follower
 // except the one that selected.

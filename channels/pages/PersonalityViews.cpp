@@ -4,7 +4,7 @@
 
 #include "channels/pages/PageSupport.h"
 #include "core/Settings.h"
-#include "ui/form/Navigation.h"
+#include "ui/form/RecordBinding.h"
 #include "ui/form/Relabel.h"
 
 namespace mq::pages {
@@ -16,15 +16,9 @@ namespace PR = PersonalityRecord;
 
 namespace {
 
-std::vector<uint8_t> snapshot(const Personality* p) {
-    if (!p)
-        return {};
-    return {p->bytes().begin(), p->bytes().end()};
-}
-
 void announceEdit(PageContext& ctx, Personality* p, int controlId, int pageId,
                   const char* controlClass, const std::vector<uint8_t>& before) {
-    if (!p || !controlId || snapshot(p) == before)
+    if (!p || !controlId || snapshot(*p) == before)
         return;
     const auto& lang = language();
     ImageChange c = changeOf(ChangeKind::FieldEdited, ctx.sender, p->logKey());
@@ -78,6 +72,7 @@ ui::LayoutItem CPersonalityRXTXPage::layout() const {
 }
 
 void CPersonalityRXTXPage::setUp() {
+    ui::fillChoices(ctx_.form, PR::kRxTxControls);
     savedPreAlert_ = ctx_.form[kPreAlert].items;
 }
 
@@ -91,24 +86,26 @@ void CPersonalityRXTXPage::refresh() {
     Personality* p = personality();
     if (!p)
         return;
-    auto& f = ctx_.form;
-    auto fields = p->toFields();
-    selectByText(f, kTxAdmit, *fields.choice(kTxAdmit));
-    selectByText(f, kTxTimeout, *fields.choice(kTxTimeout));
-    rebuildPreAlert();
-    selectByText(f, kPreAlert, *fields.choice(kPreAlert));
-    selectByText(f, kRekey, *fields.choice(kRekey));
-    selectByText(f, kReset, *fields.choice(kReset));
-    applyAdmission();
+    ui::loadRecord(ctx_.form, p->bytes(), PR::kRxTxControls);
+    const int stored = static_cast<int>(getField(p->bytes(), PR::totPreAlert));
+    rebuildPreAlert(stored, false);
+    applyAdmission(stored, false);
 }
 
-void CPersonalityRXTXPage::rebuildPreAlert() {
+int CPersonalityRXTXPage::preAlertCode() const {
+    const auto& list = ctx_.form[kPreAlert];
+    if (list.selection >= 0)
+        return list.selectedCode();
+    Personality* p = personality();
+    return p ? static_cast<int>(getField(p->bytes(), PR::totPreAlert)) : -1;
+}
+
+void CPersonalityRXTXPage::rebuildPreAlert(int code, bool userChange) {
     Personality* p = personality();
     if (!p)
         return;
     auto& f = ctx_.form;
     const auto t = static_cast<size_t>(getField(p->bytes(), PR::txTimeout));
-    std::string shown = selectedLabel(f, kPreAlert);
     std::vector<ListItem> items;
     if (t == 0) {
         if (!savedPreAlert_.empty())
@@ -119,13 +116,13 @@ void CPersonalityRXTXPage::rebuildPreAlert() {
                          static_cast<std::ptrdiff_t>(std::min(t, savedPreAlert_.size())));
     }
     f.setItems(kPreAlert, items);
-    if (shown.empty() || !selectByText(f, kPreAlert, shown))
-        f.setSelection(kPreAlert, items.empty() ? -1 : 0);
+    if (!f.selectCode(kPreAlert, code) && userChange && !items.empty())
+        f.setSelection(kPreAlert, 0);
     for (int id : {kPreAlert, kRekey, kReset})
         setEnabled(id, t != 0);
 }
 
-void CPersonalityRXTXPage::applyAdmission() {
+void CPersonalityRXTXPage::applyAdmission(int preAlertCode, bool userChange) {
     Personality* p = personality();
     if (!p)
         return;
@@ -136,30 +133,22 @@ void CPersonalityRXTXPage::applyAdmission() {
     }
     for (int id : {kTxTimeout, kPreAlert, kRekey, kReset})
         setEnabled(id, true);
-    rebuildPreAlert();
+    rebuildPreAlert(preAlertCode, userChange);
 }
 
 void CPersonalityRXTXPage::commit(int controlId) {
     Personality* p = personality();
     if (!p)
         return;
-    auto& f = ctx_.form;
-    auto before = snapshot(p);
-    auto store = [&] {
-        auto fields = p->toFields();
-        for (int id : {kTxAdmit, kTxTimeout, kPreAlert, kRekey, kReset})
-            if (f[id].selection >= 0)
-                *fields.choice(id) = selectedLabel(f, id);
-        p->storeRxTx(fields);
-    };
-    store();
+    auto before = snapshot(*p);
+    ui::storeRecord(ctx_.form, p->bytes(), PR::kRxTxControls);
     if (controlId == kTxTimeout || controlId == kTxAdmit) {
         if (controlId == kTxTimeout)
-            rebuildPreAlert();
+            rebuildPreAlert(preAlertCode(), true);
         else
-            applyAdmission();
+            applyAdmission(preAlertCode(), true);
         // The rebuilt pre-alert list may show another entry: the record follows it.
-        store();
+        ui::storeRecord(ctx_.form, p->bytes(), PR::kRxTxControls);
     }
     announceEdit(ctx_, p, controlId, kRxTxPage, "CPersonalityRXTXPage", before);
 }
@@ -203,10 +192,9 @@ void CPersonalitySignalPage::refresh() {
     if (!p)
         return;
     auto& f = ctx_.form;
-    auto fields = p->toFields();
-    selectByText(f, kTxSignalling, *fields.choice(kTxSignalling));
-    selectByText(f, kRxSignalling, rxSignalling_);
-    selectByText(f, kDecodeCondition, decodeCondition_);
+    ui::loadRecord(f, p->bytes(), PR::kSignallingControls);
+    f.selectCode(kRxSignalling, rxSignalling_);
+    f.selectCode(kDecodeCondition, decodeCondition_);
 }
 
 void CPersonalitySignalPage::commit(int controlId) {
@@ -214,19 +202,16 @@ void CPersonalitySignalPage::commit(int controlId) {
     if (!p)
         return;
     auto& f = ctx_.form;
-    auto before = snapshot(p);
+    auto before = snapshot(*p);
     if (f[kRxSignalling].selection >= 0)
-        rxSignalling_ = selectedLabel(f, kRxSignalling);
+        rxSignalling_ = f[kRxSignalling].selectedCode();
     if (f[kDecodeCondition].selection >= 0)
-        decodeCondition_ = selectedLabel(f, kDecodeCondition);
+        decodeCondition_ = f[kDecodeCondition].selectedCode();
     if (f[kRxSystem].selection >= 0)
         p->rxSignallingSystemId = f[kRxSystem].selectedCode();
     if (f[kTxSystem].selection >= 0)
         p->txSignallingSystemId = f[kTxSystem].selectedCode();
-    auto fields = p->toFields();
-    if (f[kTxSignalling].selection >= 0)
-        *fields.choice(kTxSignalling) = selectedLabel(f, kTxSignalling);
-    p->storeSignalling(fields);
+    ui::storeRecord(f, p->bytes(), PR::kSignallingControls);
     announceEdit(ctx_, p, controlId, kSignalPage, "CPersonalitySignalPage", before);
 }
 
@@ -296,7 +281,12 @@ void CPersonalitySheet::setActivePage(int index) {
 CViewPersonality::CViewPersonality(ChannelBook& book)
     : FormPage("CViewPersonality"),
       ctx_{form(), book, this, nullptr},
-      sheet_(ctx_, Personality::hasSignallingPage(identity().radioType)) {
+      sheet_(ctx_, Personality::hasSignallingPage(identity().radioType)),
+      personalities_(*this, book.personalities(), Personality::kMaxCount,
+                     {.add = [&book]() -> Personality& { return book.personalities().create(); },
+                      .remove = [&book](size_t at) { return book.removePersonality(at); },
+                      .commit = [this] { sheet_.commit(); },
+                      .show = [this](Personality& p) { sheet_.show(p.id()); }}) {
     sheet_.addControls();
     form().setLayout(L::column({sheet_.layout()}));
 }
@@ -306,25 +296,10 @@ CViewPersonality::~CViewPersonality() {
     sheet_.commit();
 }
 
-Personality* CViewPersonality::current() const {
-    return currentId_ ? ctx_.book.personalities().findById(currentId_) : nullptr;
-}
-
-void CViewPersonality::show(Personality* p) {
-    currentId_ = p ? p->id() : 0;
-    if (p)
-        sheet_.show(currentId_);
-}
-
 void CViewPersonality::initialUpdate() {
     ui::relabel(form(), 0);
     sheet_.setUp();
-    auto& list = ctx_.book.personalities();
-    if (list.size() == 0) {
-        list.create();
-        announce(changeOf(ChangeKind::Added, this));
-    }
-    show(&list[0]);
+    personalities_.open();
     sheet_.setActivePage(CPersonalitySheet::lastActivePage());
 }
 
@@ -333,7 +308,7 @@ void CViewPersonality::commit() {
 }
 
 void CViewPersonality::refresh() {
-    show(current());
+    personalities_.show(current());
 }
 
 void CViewPersonality::imageChanged(const ImageChange& change) {
@@ -342,37 +317,12 @@ void CViewPersonality::imageChanged(const ImageChange& change) {
         sheet_.signalling().refresh();
 }
 
-void CViewPersonality::position(int number, int) {
-    sheet_.commit();
-    auto& list = ctx_.book.personalities();
-    if (number >= 1 && number <= static_cast<int>(list.size()))
-        show(&list[static_cast<size_t>(number - 1)]);
+void CViewPersonality::position(int number) {
+    personalities_.position(number);
 }
 
-void CViewPersonality::navigate(int command, int number) {
-    sheet_.commit();
-    auto& list = ctx_.book.personalities();
-    Personality* cur = current();
-    auto target = ui::navigationTarget<Personality>(
-        list, cur, command, number,
-        [&]() -> Personality* {
-            return list.size() < static_cast<size_t>(ui::kMaxPersonalities) ? &list.create() : cur;
-        },
-        [&](int at) -> Personality* {
-            if (at < 0 || !ctx_.book.removePersonality(static_cast<size_t>(at)))
-                return cur;
-            return ui::elementAfterRemoval(list, at);
-        });
-    if (!target)
-        return;
-    Personality* next = *target;
-    currentId_ = next ? next->id() : 0;
-    if (!next)
-        return;
-    show(next);
-    announce(changeOf(command, this, next->logKey()));
-    if (host())
-        host()->pageMoved(*this, command, next->number());
+void CViewPersonality::navigate(NavCommand command, int number) {
+    personalities_.navigate(command, number);
 }
 
 int CViewPersonality::helpTopic() const {

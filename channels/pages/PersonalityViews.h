@@ -8,7 +8,9 @@
 
 #include "channels/ChannelBook.h"
 #include "channels/pages/PageSupport.h"
+#include "core/CommandIds.h"
 #include "ui/form/FormPage.h"
+#include "ui/form/ListEditor.h"
 
 namespace mq::pages {
 
@@ -39,8 +41,14 @@ public:
     void commit(int controlId = 0);
 
 private:
-    void rebuildPreAlert();
-    void applyAdmission();
+    // Offers the saved pre-alert entries the time-out allows and selects `code` among
+    // them. When it is not offered, a user's change of the time-out or the admission
+    // selects the first entry; showing a personality selects nothing, so that the stored
+    // value stays.
+    void rebuildPreAlert(int code, bool userChange);
+    void applyAdmission(int preAlertCode, bool userChange);
+    // The pre-alert code the list shows, or the stored one when it shows none.
+    int preAlertCode() const;
     void setEnabled(int id, bool enabled);
 
     PageContext& ctx_;
@@ -62,8 +70,8 @@ private:
     PageContext& ctx_;
     int personalityId_ = 0;
     // RX Optional Signaling and Signaling Decode Condition have no place in the record: the
-    // page shows its own last choice again.
-    std::string rxSignalling_, decodeCondition_;
+    // page shows its own last choice again (codes; -1 none).
+    int rxSignalling_ = -1, decodeCondition_ = -1;
 };
 
 class CPersonalitySheet {
@@ -97,19 +105,17 @@ public:
     void commit() override;
     void refresh() override;
     void imageChanged(const ImageChange& change) override;
-    void position(int number, int command) override;
-    void navigate(int command, int number) override;
+    void position(int number) override;
+    void navigate(NavCommand command, int number) override;
     int helpTopic() const override;
 
-    Personality* current() const;
+    Personality* current() const { return personalities_.current(); }
     CPersonalitySheet& sheet() { return sheet_; }
 
 private:
-    void show(Personality* p);
-
     PageContext ctx_;
     CPersonalitySheet sheet_;
-    int currentId_ = 0;
+    ui::ListEditor<Personality> personalities_;
 };
 
 }  // namespace mq::pages

@@ -3,16 +3,28 @@
 #include "channels/pages/ChannelListView.h"
 #include "channels/pages/ChannelViews.h"
 #include "channels/pages/PersonalityViews.h"
+#include "core/CommandIds.h"
 
 namespace mq::pages {
 
+using Entry = ui::ViewRegistry::Entry;
+
 void registerChannelViews(ui::ViewRegistry& registry, ChannelBook& book, UserPrompt* prompt) {
-    registry.add(ChanId::kChannelCommand, "CViewChannel",
-                 [&book, prompt] { return std::make_unique<CViewChannel>(book, prompt); });
-    registry.add(ChanId::kChannelListCommand, "CViewChannelList",
-                 [&book] { return std::make_unique<CViewChannelList>(book); });
-    registry.add(32824, "CViewPersonality",
-                 [&book] { return std::make_unique<CViewPersonality>(book); });
+    registry.add(Entry::numberedView(
+        CommandId::Channel, "CViewChannel",
+        [&book, prompt] { return std::make_unique<CViewChannel>(book, prompt); },
+        {Channel::kMaxCount, [&book] { return book.channels().size(); }, CommandId::ChannelGroup}));
+
+    auto grid = Entry::view(CommandId::ChannelList, "CViewChannelList",
+                            [&book] { return std::make_unique<CViewChannelList>(book); });
+    grid.captionId = ChanId::kChannelListTitle;
+    registry.add(std::move(grid));
+
+    registry.add(Entry::numberedView(
+        CommandId::Personality, "CViewPersonality",
+        [&book] { return std::make_unique<CViewPersonality>(book); },
+        {Personality::kMaxCount, [&book] { return book.personalities().size(); },
+         CommandId::PersonalityGroup}));
 }
 
 }  // namespace mq::pages

@@ -22,6 +22,8 @@ public:
     // Whether a read is loaded only when its records pass validation (message 1148
     // otherwise). Programs always validate; tests that move raw byte patterns do not.
     virtual bool validatesReadImage() const { return true; }
+    // Shows the invalid-entry log, when a write was refused for invalid entries.
+    virtual void showInvalidView() {}
     // Wait cursor on or off while the radio is searched and identified.
     virtual void setBusy(bool) {}
     // Replaces the document by the default codeplug of the current radio type and range

@@ -340,16 +340,24 @@ CommandResult readFromRadio(LinkHost& host, RadioImage& image, TransferObserver&
     return runTransfer(transfer, observer);
 }
 
-CommandResult writeToRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
-                           std::unique_ptr<RadioProtocol> protocol) {
+bool prepareWrite(LinkHost& host, RadioImage& image) {
     if (image.validateAll()) {
+        host.showInvalidView();
         host.prompt().inform(MessageId::InvalidEntries,
                              language().message(MessageId::InvalidEntries), PromptIcon::Warning);
+        return false;
+    }
+    image.pack();
+    return true;
+}
+
+CommandResult writeToRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
+                           std::unique_ptr<RadioProtocol> protocol) {
+    if (!prepareWrite(host, image)) {
         CommandResult refused;
         refused.validationFailed = true;
         return refused;
     }
-    image.pack();
     RadioTransfer transfer(RadioTransfer::Direction::Write, host, image, std::move(protocol));
     return runTransfer(transfer, observer);
 }

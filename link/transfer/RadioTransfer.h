@@ -124,9 +124,14 @@ private:
     bool rangeNotSaved_ = false;
 };
 
+// What every write does first, whoever runs it: the records check themselves, then the image
+// is packed. False, with the invalid-entry log shown and message 814, while entries are
+// invalid (nothing is packed).
+bool prepareWrite(LinkHost& host, RadioImage& image);
+
 // The "Read from Radio" and "Write to Radio" commands without their dialog: the write
-// validates and packs first (message 814 when entries are invalid), then both run a
-// transfer to its end. Returns the start result and, when started, whether it succeeded.
+// prepares the image first (prepareWrite), then both run a transfer to its end. Returns the
+// start result and, when started, whether it succeeded.
 struct CommandResult {
     TransferStart start = TransferStart::Refused;
     bool succeeded = false;

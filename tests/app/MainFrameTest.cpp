@@ -110,15 +110,15 @@ TEST_F(MainFrameTest, ExitAsksAndCancelKeepsRunning) {
 TEST_F(MainFrameTest, OpeningAnOpenEditorActivatesIt) {
     auto frame = makeFrame();
     frame->show();
-    auto* radio = frame->openEditor(32800, QString("Radio Information"));
+    auto* radio = frame->openEditor(32800);
     ASSERT_TRUE(radio);
-    auto* misc = frame->openEditor(32803, QString("Miscellaneous"));
+    auto* misc = frame->openEditor(32803);
     ASSERT_TRUE(misc);
     EXPECT_EQ(frame->activeEditor(), misc);
-    EXPECT_EQ(frame->openEditor(32800, QString("Radio Information")), radio);
+    EXPECT_EQ(frame->openEditor(32800), radio);
     EXPECT_EQ(frame->activeEditor(), radio);
     EXPECT_EQ(frame->openEditors().size(), 2u);
-    EXPECT_FALSE(frame->openEditor(32801, QString("group without editor")));
+    EXPECT_FALSE(frame->openEditor(32801));
     EXPECT_FALSE(radio->navigationShown());  // not a numbered editor: (0, 0)
 
     // The radio information view shows the block's texts, read-only.
@@ -134,13 +134,13 @@ TEST_F(MainFrameTest, NumberedEditorsGetTheirPositionAndButtonState) {
     auto frame = makeFrame();
     frame->show();
     ASSERT_EQ(RadioImage::instance().channels().size(), 16u);
-    auto* channel = frame->openEditor(Cmd::Channel, QString("Channel 16"));
+    auto* channel = frame->openEditor(Cmd::Channel, 16);
     ASSERT_TRUE(channel);
     EXPECT_TRUE(channel->navigationShown());
     EXPECT_EQ(channel->buttons(), (ui::NavButtons{true, false, false, true}));  // full, last
     EXPECT_EQ(channel->numberText(), "16");
     // The group node opens the same window, at channel 1.
-    EXPECT_EQ(frame->openEditor(Cmd::ChannelGroup, QString("Channel 1")), channel);
+    EXPECT_EQ(frame->openEditor(Cmd::ChannelGroup, 1), channel);
     EXPECT_EQ(channel->buttons(), (ui::NavButtons{false, true, false, true}));  // full, first
     EXPECT_EQ(channel->numberText(), "1");
 }
@@ -173,7 +173,7 @@ TEST_F(MainFrameTest, ChannelNodesFollowTheUnpackedList) {
     frame->refreshMainFrame();
     auto nodes = frame->nodesWithId(Cmd::Channel);
     ASSERT_EQ(nodes.size(), 3u);
-    EXPECT_EQ(ui::us(nodes[2]->text(0)), ui::withoutTrailingNumber(language().text(32822)) + "3");
+    EXPECT_EQ(ui::us(nodes[2]->text(0)), ui::numberedCaption(language().text(32822), 3));
     EXPECT_EQ(nodes[2]->parent(), frame->findNode(Cmd::ChannelGroup));
 }
 
@@ -254,7 +254,7 @@ TEST_F(MainFrameTest, ReadsAndWritesTheSimulatedRadioThroughTheProgressDialog) {
     prompt.answers.clear();
     auto frame = makeFrame();
     frame->show();
-    frame->openEditor(32800, QString("Radio Information"));
+    frame->openEditor(32800);
     while (image.channels().size() > 3)
         image.channels().remove(image.channels().size() - 1);
     frame->refreshCounters();
@@ -274,7 +274,7 @@ TEST_F(MainFrameTest, ReadsAndWritesTheSimulatedRadioThroughTheProgressDialog) {
 
     // Write it back with a new serial number; the open radio view shows the new date.
     image.radioInfo().setSerialNumber("SIM-0002");
-    auto* view = frame->openEditor(32800, QString("Radio Information"));
+    auto* view = frame->openEditor(32800);
     ASSERT_TRUE(view);
     prompt.shown.clear();
     pressOkWhenShown(&bar);

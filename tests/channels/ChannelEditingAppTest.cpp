@@ -56,7 +56,7 @@ TEST(ChannelEditingApp, EditorAndGridStayInStepThroughEditsListChangesAndAFile) 
     ASSERT_EQ(image.channels().size(), 16u);
 
     // The channel editor, then the grid through the view switch.
-    CChildFrame* editor = frame.openEditor(32822, QString("Channel 1"));
+    CChildFrame* editor = frame.openEditor(32822, 1);
     ASSERT_NE(editor, nullptr);
     auto& channelView = dynamic_cast<CViewChannel&>(editor->page());
     channelView.switchView();
@@ -111,7 +111,7 @@ TEST(ChannelEditingApp, EditorAndGridStayInStepThroughEditsListChangesAndAFile) 
     EXPECT_FALSE(editor->barButton(CChildFrame::kAdd)->isEnabled());
 
     // A second personality, chosen for channel 16 on the Miscellaneous page.
-    CChildFrame* persons = frame.openEditor(32824, QString("Personality 1"));
+    CChildFrame* persons = frame.openEditor(32824, 1);
     ASSERT_NE(persons, nullptr);
     persons->barButton(CChildFrame::kAdd)->click();
     EXPECT_EQ(frame.nodesWithId(32824).size(), 2u);

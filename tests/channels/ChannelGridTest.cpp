@@ -131,16 +131,16 @@ TEST_F(ChannelGridTest, DeletingRenumbersTheRowsBelow) {
     int third = book.channels()[2].id();
     grid->form().userClickCell(ChanId::kGrid, 1, 3);
     EXPECT_EQ(g.current(), &book.channels()[1]);
-    g.navigate(ChangeKind::Deleted, 0);
+    g.navigate(NavCommand::Delete, 0);
     ASSERT_EQ(cells().cells.size(), 2u);
     EXPECT_EQ(cell(0, kNumber), "1");
     EXPECT_EQ(cell(1, kNumber), "2");
     EXPECT_EQ(g.current()->id(), third);
     EXPECT_EQ(cells().currentRow, 1);
-    EXPECT_EQ(kinds(), (std::vector<int>{ChangeKind::Deleted}));
+    EXPECT_EQ(kinds(), (std::vector<ChangeKind>{ChangeKind::Deleted}));
 
-    g.navigate(ChangeKind::Deleted, 0);
-    g.navigate(ChangeKind::Deleted, 0);  // one channel left: it stays, none is current
+    g.navigate(NavCommand::Delete, 0);
+    g.navigate(NavCommand::Delete, 0);  // one channel left: it stays, none is current
     EXPECT_EQ(book.channels().size(), 1u);
     EXPECT_EQ(g.current(), nullptr);
     EXPECT_EQ(cells().cells.size(), 1u);
@@ -160,7 +160,7 @@ TEST_F(ChannelGridTest, TheEditorFollowsTheGrid) {
     EXPECT_EQ(editor.form()[ChanId::kRxFreq].text, "455.50000");
 
     // And the grid the editor.
-    editor.navigate(ChangeKind::First, 0);
+    editor.navigate(NavCommand::First, 0);
     EXPECT_EQ(cells().currentRow, 0);
     editor.form().userSetText(ChanId::kRxFreq, "431");
     editor.form().fire(ChanId::kRxFreq, ui::FormEvent::FocusOut);

@@ -80,7 +80,8 @@ TEST_F(ChannelPagesTest, EmptyingTheReceiveFrequencyEmptiesTransmitAndTheChannel
     EXPECT_FALSE(ch.isValid());
     EXPECT_EQ(form()[kTxFreq].text, "");
     EXPECT_FALSE(form()[kTxFreq].enabled);
-    EXPECT_EQ(kinds(), (std::vector<int>{ChangeKind::FieldEdited, ChangeKind::ChannelValidity}));
+    EXPECT_EQ(kinds(),
+              (std::vector<ChangeKind>{ChangeKind::FieldEdited, ChangeKind::ChannelValidity}));
     EXPECT_EQ(changes[0].controlId, kRxFreq);
     EXPECT_EQ(changes[0].label, "RX Frequency[MHz]");
     EXPECT_EQ(changes[0].caption, "Basic");
@@ -187,11 +188,49 @@ TEST_F(ChannelPagesTest, AFrequencyOffThePlanIsKeptUntilTheUserChoosesAnother) {
     Channel& off = book.channels()[1];
     setField(off.bytes(), ChannelRecord::rxFrequency, 0x44650000);  // not a plan frequency
     open();
-    view->navigate(ChangeKind::Next, 0);
+    view->navigate(NavCommand::Next, 0);
     EXPECT_EQ(form()[kRxFreqList].selection, -1);
     EXPECT_TRUE(form()[kRxType].enabled);  // the channel is set all the same
     form().userSelect(kPower, 0);
     EXPECT_EQ(off.rxFrequency(), 0x44650000u);
+}
+
+// A value the lists have no entry for (a power code the language file does not know, a
+// service-only tone below the service level) selects nothing and stays stored until the
+// user chooses another; what a channel holds never depends on the channel shown before.
+TEST_F(ChannelPagesTest, ValuesWithoutAnEntryStayWhateverWasShownBefore) {
+    makeChannels(3);
+    Channel& odd = book.channels()[1];
+    setField(odd.bytes(), ChannelRecord::power, 0xF);
+    ToneCode serviceTone = odd.rxTone();
+    serviceTone.setIndex(1);  // 63.0 Hz
+    setField(odd.bytes(), ChannelRecord::rxTone, serviceTone.word);
+    const auto before = snapshot(odd);
+    open();
+    ASSERT_EQ(getField(book.channels()[0].bytes(), ChannelRecord::power), 2u);  // High
+
+    const std::vector<std::pair<NavCommand, int>> roads[] = {
+        {{NavCommand::Next, 0}, {NavCommand::Previous, 0}},
+        {{NavCommand::GoTo, 2}, {NavCommand::Last, 0}, {NavCommand::Previous, 0}},
+        {{NavCommand::GoTo, 2}, {NavCommand::GoTo, 2}, {NavCommand::First, 0}},
+    };
+    for (const auto& road : roads) {
+        for (auto [command, number] : road) {
+            view->navigate(command, number);
+            if (view->current() == &odd) {
+                EXPECT_EQ(form()[kPower].selection, -1);
+                EXPECT_EQ(form()[kRxCtcss].selection, -1);
+                view->commit();
+            }
+        }
+        EXPECT_EQ(test::hex(odd.bytes()), test::hex(before));
+        EXPECT_EQ(getField(book.channels()[0].bytes(), ChannelRecord::power), 2u);
+    }
+    // The user's choice replaces the unknown value.
+    view->navigate(NavCommand::GoTo, 2);
+    form().userSelect(kPower, 0);
+    EXPECT_EQ(getField(odd.bytes(), ChannelRecord::power), 0u);
+    EXPECT_EQ(odd.rxTone().index(), 1u);
 }
 
 TEST_F(ChannelPagesTest, CopyToTransmitTakesFrequencyAndToneWord) {
@@ -255,35 +294,35 @@ TEST_F(ChannelPagesTest, MiscellaneousPageStoresFlagsAndThePersonalityLink) {
 TEST_F(ChannelPagesTest, NavigationKeepsItsEndsAndDeletesTowardsTheEnd) {
     auto& v = open(3);
     auto number = [&] { return v.current() ? v.current()->number() : 0; };
-    v.navigate(ChangeKind::Last, 0);
+    v.navigate(NavCommand::Last, 0);
     EXPECT_EQ(number(), 3);
-    v.navigate(ChangeKind::Next, 0);  // stays on the last
+    v.navigate(NavCommand::Next, 0);  // stays on the last
     EXPECT_EQ(number(), 3);
-    v.navigate(ChangeKind::First, 0);
-    v.navigate(ChangeKind::Previous, 0);  // stays on the first
+    v.navigate(NavCommand::First, 0);
+    v.navigate(NavCommand::Previous, 0);  // stays on the first
     EXPECT_EQ(number(), 1);
 
-    v.navigate(ChangeKind::Last, 0);
+    v.navigate(NavCommand::Last, 0);
     int second = book.channels()[1].id();
-    v.navigate(ChangeKind::Deleted, 0);
+    v.navigate(NavCommand::Delete, 0);
     EXPECT_EQ(book.channels().size(), 2u);
     EXPECT_EQ(v.current()->id(), second);
     EXPECT_EQ(number(), 2);
 
-    v.navigate(ChangeKind::GoTo, 1);
+    v.navigate(NavCommand::GoTo, 1);
     int last = book.channels()[1].id();
-    v.navigate(ChangeKind::Deleted, 0);  // the one that took its place
+    v.navigate(NavCommand::Delete, 0);  // the one that took its place
     EXPECT_EQ(v.current()->id(), last);
-    v.navigate(ChangeKind::Deleted, 0);  // a single channel stays
+    v.navigate(NavCommand::Delete, 0);  // a single channel stays
     EXPECT_EQ(book.channels().size(), 1u);
 
     for (int i = 0; i < 20; ++i)
-        v.navigate(ChangeKind::Added, 0);
+        v.navigate(NavCommand::Add, 0);
     EXPECT_EQ(book.channels().size(), 16u);
     EXPECT_EQ(number(), 16);
     EXPECT_EQ(form()[kRxFreq].text, BcdFrequency::text(book.channels()[15].rxFrequency()));
 
-    v.navigate(ChangeKind::GoTo, 17);  // no such channel: none is current
+    v.navigate(NavCommand::GoTo, 17);  // no such channel: none is current
     EXPECT_EQ(v.current(), nullptr);
     EXPECT_EQ(changes.back().kind, ChangeKind::Added);
 }

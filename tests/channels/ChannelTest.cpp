@@ -132,12 +132,17 @@ TEST_F(ChannelTest, TonesOutsideTheTablesAreMarkedAndRepaired) {
     EXPECT_EQ(c.txTone().index(), 0xFFu);
     EXPECT_TRUE(c.txTone().nonStandard());
 
-    // Shown again, the unknown tone reads as table entry 1 and the record is repaired.
+    // Shown again, the unknown tone reads as table entry 1, and an editor loading the
+    // channel repairs the record to that, the non-standard flag kept.
     f = c.toFields();
     EXPECT_EQ(f.rxCtcssText, "63.0");
     EXPECT_EQ(f.txDcsText, "017");
+    EXPECT_EQ(c.toneIndexes(Channel::Direction::Transmit).dcs, 1u);
+    EXPECT_EQ(c.rxTone().index(), 0xFFu);
+    c.repairToneIndexes();
     EXPECT_EQ(c.rxTone().index(), 1u);
     EXPECT_EQ(c.txTone().index(), 1u);
+    EXPECT_TRUE(c.rxTone().nonStandard());
 
     struct Case {
         const char* type;

@@ -36,8 +36,8 @@ protected:
             book.channels().create();
         book.channels().forEach([](Channel& c) { c.afterLoad(); });
     }
-    std::vector<int> kinds() const {
-        std::vector<int> out;
+    std::vector<ChangeKind> kinds() const {
+        std::vector<ChangeKind> out;
         for (const auto& c : changes)
             out.push_back(c.kind);
         return out;

@@ -93,21 +93,21 @@ TEST_F(PersonalityPagesTest, NavigationAddsAndDeletesWithChannelsFollowing) {
     ch.bytes()[18] = 2;
     ch.afterLoad();  // linked to personality 3
     auto& v = open();
-    v.navigate(ChangeKind::GoTo, 2);
-    v.navigate(ChangeKind::Deleted, 0);
+    v.navigate(NavCommand::GoTo, 2);
+    v.navigate(NavCommand::Delete, 0);
     EXPECT_EQ(book.personalities().size(), 2u);
     EXPECT_EQ(v.current(), &book.personalities()[1]);
     EXPECT_EQ(ch.personalityIndexInRecord(), 1);  // still personality "3", now number 2
     EXPECT_EQ(ch.personalityId(), book.personalities()[1].id());
 
     for (int i = 0; i < 20; ++i)
-        v.navigate(ChangeKind::Added, 0);
+        v.navigate(NavCommand::Add, 0);
     EXPECT_EQ(book.personalities().size(), 16u);
     EXPECT_EQ(v.current()->number(), 16);
     EXPECT_EQ(selectedLabel(form(), kTxTimeout), "60");
-    v.navigate(ChangeKind::Next, 0);
+    v.navigate(NavCommand::Next, 0);
     EXPECT_EQ(v.current()->number(), 16);
-    EXPECT_EQ(kinds().back(), ChangeKind::Next);
+    EXPECT_EQ(kinds().back(), kindOf(NavCommand::Next));
 }
 
 }  // namespace

@@ -41,18 +41,15 @@ TEST_F(ScanPersonalityTest, DefaultsAreEntriesOfTheirLists) {
         auto& scan = book.scanLists().create();
         auto& personality = book.personalities().create();
         for (const auto& c : SR::kChoices)
-            EXPECT_FALSE(
-                language().listLabel(c.listId, int(getField(scan.bytes(), *c.field))).empty())
-                << "list " << c.listId << " language " << languageIndex;
+            EXPECT_FALSE(displayText(scan.bytes(), c).empty())
+                << "list " << c.control << " language " << languageIndex;
         EXPECT_FALSE(
             language()
                 .listLabel(TextId::ScanEntryCounts, int(getField(scan.bytes(), SR::entryCount)))
                 .empty());
-        for (const auto& c : PR::kChoices)
-            EXPECT_FALSE(language()
-                             .listLabel(c.listId, int(getField(personality.bytes(), *c.field)))
-                             .empty())
-                << "list " << c.listId << " language " << languageIndex;
+        for (const auto& c : PR::kControls)
+            EXPECT_FALSE(displayText(personality.bytes(), c).empty())
+                << "list " << c.control << " language " << languageIndex;
         auto f = channel.toFields();
         for (const auto* text : {&f.spacingText, &f.powerText, &f.rxTypeText, &f.txTypeText})
             EXPECT_FALSE(text->empty()) << "language " << languageIndex;
@@ -74,9 +71,9 @@ TEST_F(ScanPersonalityTest, MembersBeyondTheChannelsAreReported) {
     img.validateAll();
     std::vector<int> reported;
     for (const auto& e : InvalidEntryLog::instance().entries())
-        if (e.key >= scan.logKey(SR::kFirstMemberControl) &&
-            e.key < scan.logKey(SR::kFirstMemberControl + 16))
-            reported.push_back(int(e.key - scan.logKey(SR::kFirstMemberControl)) + 1);
+        if (e.key >= scan.controlLogKey(SR::kFirstMemberControl) &&
+            e.key < scan.controlLogKey(SR::kFirstMemberControl + 16))
+            reported.push_back(int(e.key - scan.controlLogKey(SR::kFirstMemberControl)) + 1);
     EXPECT_EQ(reported, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
     const auto& first = InvalidEntryLog::instance().entries().front();
     EXPECT_EQ(first.column1, "Member 4");
@@ -103,7 +100,7 @@ TEST_F(ScanPersonalityTest, MembersBeyondTheChannelsAreReported) {
     EXPECT_TRUE(InvalidEntryLog::instance().isEmpty());
     img.channels()[1].setValid(false);
     scan.validate(ImageChange::ofKind(ChangeKind::ChannelValidity));
-    EXPECT_TRUE(InvalidEntryLog::instance().contains(scan.logKey(3836)));
+    EXPECT_TRUE(InvalidEntryLog::instance().contains(scan.controlLogKey(3836)));
     img.channels()[1].setValid(true);
     scan.validate(ImageChange::ofKind(ChangeKind::ChannelValidity));
     EXPECT_TRUE(InvalidEntryLog::instance().isEmpty());
@@ -152,20 +149,21 @@ TEST_F(ScanPersonalityTest, ScanListsAndPersonalitiesInTheImage) {
     EXPECT_EQ(img.scanLists().size(), 1u);
 }
 
-TEST_F(ScanPersonalityTest, PersonalityFieldsKeepTheOtherPagesBits) {
+TEST_F(ScanPersonalityTest, PersonalityControlsKeepTheOtherPagesBits) {
     ChannelBook book;
     auto& p = book.personalities().create();
-    auto f = p.toFields();
-    EXPECT_EQ(*f.choice(2325), "60");
-    EXPECT_EQ(*f.choice(2321), "Always");
-    EXPECT_EQ(*f.choice(2327), "Off");
+    TextForm f;
+    loadControls(p.bytes(), PR::kRxTxControls, f);
+    EXPECT_EQ(f.text(2325), "60");
+    EXPECT_EQ(f.text(2321), "Always");
+    EXPECT_EQ(f.text(2327), "Off");
     p.record()[6] = 0x35;  // signalling 5 (no entry), reserved bits 01
-    *f.choice(2325) = "Off";
-    *f.choice(2321) = "Inhibit";
-    p.storeRxTx(f);
+    f.texts[2325] = "Off";
+    f.texts[2321] = "Inhibit";
+    storeControls(p.bytes(), PR::kRxTxControls, f);
     EXPECT_EQ(test::hex(p.bytes()), "FF 00 00 00 00 00 35 FF");
-    *f.choice(2407) = "DTMF";
-    p.storeSignalling(f);
+    f.texts[2407] = "DTMF";
+    storeControls(p.bytes(), PR::kSignallingControls, f);
     EXPECT_EQ(p.record()[6], 0x31);
     EXPECT_TRUE(Personality::hasSignallingPage("MQ-370"));
     EXPECT_FALSE(Personality::hasSignallingPage("MQ-470"));

@@ -60,14 +60,16 @@ TEST(InvalidEntryLog, DuplicateKeysAndSuppressedMessagesStayOut) {
 TEST(ImageChangeHub, DeliversToViewsThenValidatesOnRequest) {
     auto& hub = ImageChangeHub::instance();
     std::vector<std::string> order;
-    int h = hub.subscribe(
-        [&](const ImageChange& c) { order.push_back("view" + std::to_string(c.kind)); });
-    hub.setValidateEach(
-        [&](const ImageChange& c) { order.push_back("validate" + std::to_string(c.kind)); });
+    int h = hub.subscribe([&](const ImageChange& c) {
+        order.push_back("view" + std::to_string(static_cast<int>(c.kind)));
+    });
+    hub.setValidateEach([&](const ImageChange& c) {
+        order.push_back("validate" + std::to_string(static_cast<int>(c.kind)));
+    });
     hub.announce(ImageChange::ofKind(ChangeKind::FieldEdited), false);
     hub.announce(ImageChange::ofKind(ChangeKind::Deleted), true);
     hub.unsubscribe(h);
-    hub.announce(ImageChange::ofKind(ChangeKind::Next), false);
+    hub.announce(ImageChange::ofKind(kindOf(NavCommand::Next)), false);
     hub.setValidateEach(nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"view0", "view5", "validate5"}));
 }

@@ -151,33 +151,42 @@ TEST(Form, AppliesTheUsersSideOfEventsBeforeHandlers) {
 
 TEST(Navigation, StateCodesSetTheSixButtons) {
     using B = NavButtons;
-    EXPECT_EQ(applyButtonState({}, 0), (B{false, true, true, true}));
-    EXPECT_EQ(applyButtonState({}, 1), (B{false, false, true, false}));
-    EXPECT_EQ(applyButtonState({}, 4), (B{true, false, false, true}));
-    EXPECT_EQ(applyButtonState({}, 7), (B{false, false, false, false}));
+    auto code = [](int n) { return static_cast<ButtonState>(n); };  // the codes are numbers
+    EXPECT_EQ(applyButtonState({}, code(0)), (B{false, true, true, true}));
+    EXPECT_EQ(applyButtonState({}, code(1)), (B{false, false, true, false}));
+    EXPECT_EQ(applyButtonState({}, code(4)), (B{true, false, false, true}));
+    EXPECT_EQ(applyButtonState({}, code(7)), (B{false, false, false, false}));
     B none{false, false, false, false};
-    EXPECT_EQ(applyButtonState(none, 8), (B{false, false, true, false}));
-    EXPECT_EQ(applyButtonState(none, 9), none);
+    EXPECT_EQ(applyButtonState(none, code(8)), (B{false, false, true, false}));
+    EXPECT_EQ(applyButtonState(none, code(9)), none);
 }
 
 TEST(Navigation, NumberedEditorStateFollowsPositionCountAndMaximum) {
     struct Case {
-        int count, maximum, number, shown, code;
+        int count, maximum, number;
+        bool shown;
+        int code;
     } cases[] = {
-        {3, 0, 1, 0, 0},                       // no list: buttons hidden
-        {1, 1, 1, 1, 7},                       // the one DTMF system
-        {16, 16, 1, 1, 2},                     // full list, first
-        {16, 16, 16, 1, 4},                    // full list, last
-        {16, 16, 7, 1, 6},  {1, 16, 1, 1, 1},  // one channel
-        {3, 16, 1, 1, 0},   {3, 16, 3, 1, 3}, {3, 16, 2, 1, 5},
+        {3, 0, 1, false, 0},                         // no list: buttons hidden
+        {1, 1, 1, true, 7},                          // the one DTMF system
+        {16, 16, 1, true, 2},                        // full list, first
+        {16, 16, 16, true, 4},                       // full list, last
+        {16, 16, 7, true, 6},  {1, 16, 1, true, 1},  // one channel
+        {3, 16, 1, true, 0},   {3, 16, 3, true, 3}, {3, 16, 2, true, 5},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(numberedEditorState(c.count, c.maximum, c.number),
-                  (ButtonStateMessage{c.shown, c.code}))
-            << c.count << "/" << c.maximum << " #" << c.number;
-    EXPECT_EQ(trailingNumber("Channel 12"), 12);
-    EXPECT_EQ(trailingNumber("Radio Information"), 0);
-    EXPECT_EQ(withoutTrailingNumber("Channel 12"), "Channel ");
+    for (const auto& c : cases) {
+        auto state = numberedEditorState(c.count, c.maximum, c.number);
+        EXPECT_EQ(state.shown, c.shown) << c.count << "/" << c.maximum << " #" << c.number;
+        if (c.shown)
+            EXPECT_EQ(static_cast<int>(state.buttons), c.code)
+                << c.count << "/" << c.maximum << " #" << c.number;
+        else
+            EXPECT_EQ(state.hidden, HiddenBar::Navigation);
+    }
+    EXPECT_EQ(numberedCaption("Channel 1", 12), "Channel 12");
+    EXPECT_EQ(numberedCaption("Channel 1", 1), "Channel 1");
+    EXPECT_EQ(numberedCaption("Personality 0", 3), "Personality 2");
+    EXPECT_EQ(numberedCaption("Scan List", 2), "Scan List2");
 }
 
 }  // namespace

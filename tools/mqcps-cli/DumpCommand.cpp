@@ -72,22 +72,8 @@ ReportGroup identityGroup() {
 }
 
 ReportGroup radioInfoGroup(RadioImage& img) {
-    ReportGroup g{"radioInformation",
-                  label(TextId::RadioInfoTitle, "Radio Information"),
-                  Layout::Record,
-                  {},
-                  {}};
-    auto texts = img.radioInfo().displayTexts();
-    const std::tuple<const char*, int, const char*> names[] = {
-        {"modelName", TextId::RadioInfoModelLabel, "Model Name"},
-        {"frequencyRange", TextId::RadioInfoRangeLabel, "Frequency Range[MHz]"},
-        {"signallingType", TextId::RadioInfoSignallingLabel, "Signaling Type"},
-        {"lastProgrammed", TextId::RadioInfoDateLabel, "Last Programmed Date"},
-        {"firmware", TextId::RadioInfoFirmwareLabel, "Firmware Version"},
-        {"serialNumber", TextId::RadioInfoSerialLabel, "Serial Number"}};
-    for (size_t i = 0; i < texts.size(); ++i)
-        g.add(std::get<0>(names[i]), label(std::get<1>(names[i]), std::get<2>(names[i])), texts[i]);
-    return g;
+    return controlGroup("radioInformation", TextId::RadioInfoTitle, "Radio Information",
+                        img.radioInfo().bytes(), RadioInfoData::kControls);
 }
 
 ReportGroup channelGroup(RadioImage& img) {
@@ -118,13 +104,13 @@ ReportGroup channelGroup(RadioImage& img) {
     return g;
 }
 
-template <class Choices>
-void addChoices(ReportGroup& row, std::span<const uint8_t> record, const Choices& choices) {
-    for (const auto& choice : choices) {
-        std::string name(choice.field->name);
-        auto text =
-            language().listLabel(choice.listId, static_cast<int>(getField(record, *choice.field)));
-        row.add(name, fieldLabel(choice.listId - 1, name), text.empty() ? "-" : text);
+// List values of a record row; a value without an entry shows as "-".
+void addChoices(ReportGroup& row, std::span<const uint8_t> record,
+                std::span<const ControlField> controls) {
+    for (const auto& c : controls) {
+        std::string name(c.field.name);
+        auto text = displayText(record, c);
+        row.add(name, fieldLabel(c.labelId(), name), text.empty() ? "-" : text);
     }
 }
 
@@ -135,7 +121,7 @@ ReportGroup personalityGroup(RadioImage& img) {
         ReportGroup row;
         row.title = "Personality " + std::to_string(i + 1);
         row.add("number", "No.", std::to_string(i + 1));
-        addChoices(row, p.bytes(), PersonalityRecord::kChoices);
+        addChoices(row, p.bytes(), PersonalityRecord::kControls);
         g.rows.push_back(std::move(row));
     }
     return g;
@@ -154,11 +140,10 @@ ReportGroup scanListGroup(RadioImage& img) {
         row.add("number", "No.", std::to_string(i + 1));
         addChoices(row, s.bytes(), ScanListRecord::kChoices);
         for (const auto& check : ScanListRecord::kChecks) {
-            if (!check.controlId)
-                continue;
-            std::string name(check.field->name);
-            row.add(name, fieldLabel(check.controlId, name),
-                    yesNo(getField(s.bytes(), *check.field)));
+            if (!check.control)
+                continue;  // a bit without a check box
+            std::string name(check.field.name);
+            row.add(name, fieldLabel(check.labelId(), name), yesNo(valueOf(s.bytes(), check)));
         }
         row.add("priority1Channel", label(TextId::Priority1ChannelLabel, "Priority channel 1"),
                 channelNumber(s.priority1Id()));

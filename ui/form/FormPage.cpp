@@ -7,8 +7,29 @@ ViewRegistry& ViewRegistry::instance() {
     return registry;
 }
 
+ViewRegistry::Entry ViewRegistry::Entry::view(int commandId, std::string className,
+                                              PageFactory factory) {
+    Entry e;
+    e.commandId = commandId;
+    e.className = std::move(className);
+    e.factory = std::move(factory);
+    return e;
+}
+
+ViewRegistry::Entry ViewRegistry::Entry::numberedView(int commandId, std::string className,
+                                                      PageFactory factory, NumberedList list) {
+    Entry e = view(commandId, std::move(className), std::move(factory));
+    e.numbered = std::move(list);
+    return e;
+}
+
+void ViewRegistry::add(Entry entry) {
+    const int id = entry.commandId;
+    entries_[id] = std::move(entry);
+}
+
 void ViewRegistry::add(int commandId, std::string className, PageFactory factory) {
-    entries_[commandId] = Entry{commandId, std::move(className), std::move(factory)};
+    add(Entry::view(commandId, std::move(className), std::move(factory)));
 }
 
 const ViewRegistry::Entry* ViewRegistry::find(int commandId) const {

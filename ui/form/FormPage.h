@@ -1,16 +1,19 @@
 #pragma once
 // An editor view or dialog page written against the form model: it owns a Form, loads it
 // from the image's records and commits it back. The main frame talks to it through the
-// requests below (commit, refresh, change relay, position); the page talks back through its
-// FrameHost. Editors register their page with the view registry under their command id.
+// requests below (commit, refresh, change relay, position, navigation); the page talks back
+// through its FrameHost. Editors register their page with the view registry under their
+// command id, with what the frame needs to know about them.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ImageChange.h"
 #include "ui/form/Form.h"
+#include "ui/form/Navigation.h"
 
 namespace mq::ui {
 
@@ -20,10 +23,11 @@ class FormPage;
 class FrameHost {
 public:
     virtual ~FrameHost() = default;
-    // A numbered editor moved to another element (command code 0-6 and the new number).
-    virtual void pageMoved(FormPage& page, int command, int number) = 0;
-    // Opens (or activates) the editor of a command id with a caption.
-    virtual void openEditor(int commandId, const std::string& caption) = 0;
+    // A numbered editor moved to another element: the command and the element's number.
+    virtual void pageMoved(FormPage& page, NavCommand command, int number) = 0;
+    // Opens (or activates) the editor of a command id; a numbered editor at element
+    // `number` (1-based; 0: the first).
+    virtual void openEditor(int commandId, int number = 0) = 0;
 };
 
 class FormPage {
@@ -50,11 +54,10 @@ public:
     virtual void imageChanged(const ImageChange&) {}
     // The VOX gain level changed (only the key editor listens).
     virtual void voxGainChanged() {}
-    // Position request after opening: element number and command code (6 = go to).
-    virtual void position(int /*number*/, int /*command*/) {}
-    // A navigation command of the bar: 0 first, 1 previous, 2 next, 3 last, 4 add, 5 delete,
-    // 6 go to `number` (1-based).
-    virtual void navigate(int /*command*/, int /*number*/) {}
+    // A numbered editor's position request after opening: show element `number` (1-based).
+    virtual void position(int /*number*/) {}
+    // A navigation command of the bar; go to takes `number` (1-based).
+    virtual void navigate(NavCommand /*command*/, int /*number*/) {}
     // The bar's view-switch button.
     virtual void switchView() {}
     // The bar's print button.
@@ -70,17 +73,41 @@ private:
 
 using PageFactory = std::function<std::unique_ptr<FormPage>()>;
 
-// The editors the main frame can open, by command id.
+// A numbered editor shows one element of a list at a time and opens at an element number.
+// The frame keeps one tree node per element under the group node, captioned after the text
+// of the editor's command id, and sets the bar's buttons from the count and the maximum.
+struct NumberedList {
+    size_t maximum = 0;             // add is offered below this count
+    std::function<size_t()> count;  // the elements in the list now
+    int groupId = 0;                // the tree node the element nodes sit under
+};
+
+// The editors the main frame can open, by command id, and what the frame needs to know
+// about each.
 class ViewRegistry {
 public:
     struct Entry {
         int commandId = 0;
-        std::string className;
+        std::string className;  // the view's name: window object names, screenshot captions
         PageFactory factory;
+        // The text that captions the window, when not the command id's own.
+        int captionId = 0;
+        // Set for numbered editors; the others are opened without an element.
+        std::optional<NumberedList> numbered;
+        // The bar of an editor that is not numbered.
+        BarState bar = BarState::without(HiddenBar::Navigation);
+        // Reloaded after a write to the radio, which stamps the programming date.
+        bool refreshAfterWrite = false;
+
+        // An editor that is not numbered (its bar without navigation), and a numbered one.
+        static Entry view(int commandId, std::string className, PageFactory factory);
+        static Entry numberedView(int commandId, std::string className, PageFactory factory,
+                                  NumberedList list);
     };
 
     static ViewRegistry& instance();
 
+    void add(Entry entry);
     void add(int commandId, std::string className, PageFactory factory);
     const Entry* find(int commandId) const;
     const std::map<int, Entry>& entries() const { return entries_; }

@@ -4,63 +4,63 @@
 
 namespace mq::ui {
 
-NavButtons applyButtonState(NavButtons s, int code) {
+NavButtons applyButtonState(NavButtons s, ButtonState state) {
     //            first/prev  next/last  add    delete
     static constexpr bool kTable[8][4] = {
-        {false, true, true, true},     // 0 first element
-        {false, false, true, false},   // 1 the only element
-        {false, true, false, true},    // 2 first element of a full list
-        {true, false, true, true},     // 3 last element
-        {true, false, false, true},    // 4 last element of a full list
-        {true, true, true, true},      // 5 in the middle
-        {true, true, false, true},     // 6 in the middle of a full list
-        {false, false, false, false},  // 7 nothing to move to
+        {false, true, true, true},     // AtFirst
+        {false, false, true, false},   // Only
+        {false, true, false, true},    // AtFirstOfFull
+        {true, false, true, true},     // AtLast
+        {true, false, false, true},    // AtLastOfFull
+        {true, true, true, true},      // InMiddle
+        {true, true, false, true},     // InMiddleOfFull
+        {false, false, false, false},  // Locked
     };
+    const int code = static_cast<int>(state);
     if (code >= 0 && code < 8) {
         const auto& r = kTable[code];
         return {r[0], r[1], r[2], r[3]};
     }
-    if (code == 8)
+    if (state == ButtonState::AddOn)
         s.add = true;
     return s;
 }
 
-ButtonStateMessage numberedEditorState(int count, int maximum, int number) {
-    const int b = count, c = maximum, d = number;
-    if (c == 0)
-        return {0, 0};
-    if (c == 1)
-        return {1, 7};
-    if (b == c && d == 1)
-        return {1, 2};
-    if (b == c && c == d)
-        return {1, 4};
-    if (b == c)
-        return {1, 6};
-    if (b == 1)
-        return {1, 1};
-    if (d == 1)
-        return {1, 0};
-    if (b == d)
-        return {1, 3};
-    return {1, 5};
+BarState numberedEditorState(int count, int maximum, int number) {
+    using S = ButtonState;
+    if (maximum == 0)
+        return BarState::without(HiddenBar::Navigation);
+    const bool full = count == maximum;
+    S state = S::InMiddle;
+    if (maximum == 1)
+        state = S::Locked;
+    else if (full && number == 1)
+        state = S::AtFirstOfFull;
+    else if (full && number == maximum)
+        state = S::AtLastOfFull;
+    else if (full)
+        state = S::InMiddleOfFull;
+    else if (count == 1)
+        state = S::Only;
+    else if (number == 1)
+        state = S::AtFirst;
+    else if (number == count)
+        state = S::AtLast;
+    return BarState::navigation(state);
 }
 
-int trailingNumber(const std::string& caption) {
-    size_t end = caption.size();
-    size_t start = end;
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(caption[start - 1])))
-        --start;
-    if (start == end || end - start > 6)
-        return 0;
-    return std::stoi(caption.substr(start));
-}
-
-std::string withoutTrailingNumber(const std::string& caption) {
-    size_t end = caption.size();
-    while (end > 0 && std::isdigit(static_cast<unsigned char>(caption[end - 1])))
-        --end;
-    return caption.substr(0, end);
+std::string numberedCaption(const std::string& firstCaption, int number) {
+    if (number == 1)
+        return firstCaption;
+    size_t digits = firstCaption.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(firstCaption[digits - 1])))
+        --digits;
+    int first = 1;
+    if (digits < firstCaption.size() && firstCaption.size() - digits <= 6)
+        first = std::stoi(firstCaption.substr(digits));
+    else
+        digits = firstCaption.size();
+    return firstCaption.substr(0, digits) + std::to_string(first + number - 1);
 }
 
 }  // namespace mq::ui

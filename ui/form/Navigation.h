@@ -1,14 +1,9 @@
 #pragma once
-// The navigation bar of a list editor's child window (first, previous, next, last, add,
-// delete) and the state codes the main frame sends it after every move.
+// The navigation bar of an editor's child window (first, previous, next, last, add, delete,
+// the element number) and the state the main frame sends it after opening an editor and
+// after every move.
 
-#include <algorithm>
-#include <functional>
-#include <optional>
 #include <string>
-
-#include "core/ImageChange.h"
-#include "core/Record.h"
 
 namespace mq::ui {
 
@@ -21,70 +16,50 @@ struct NavButtons {
     bool operator==(const NavButtons&) const = default;
 };
 
-// Applies a state code (0-8); any other code changes nothing.
-NavButtons applyButtonState(NavButtons current, int code);
-
-// The state message the frame sends after opening a numbered editor or moving it, from the
-// number of elements in the list, the list's maximum and the current element's number
-// (1-based). A maximum of 0 hides the buttons (shown = 0).
-struct ButtonStateMessage {
-    int shown = 0;
-    int code = 0;
-    bool operator==(const ButtonStateMessage&) const = default;
+// The state codes of the buttons, by where the current element is and whether the list is
+// full (its maximum reached, so add is off).
+enum class ButtonState : int {
+    AtFirst = 0,
+    Only = 1,  // the only element: add alone is on
+    AtFirstOfFull = 2,
+    AtLast = 3,
+    AtLastOfFull = 4,
+    InMiddle = 5,
+    InMiddleOfFull = 6,
+    Locked = 7,  // every button off
+    AddOn = 8,   // add on, the others as they were
 };
-ButtonStateMessage numberedEditorState(int count, int maximum, int number);
 
-// The number a caption ends in ("Channel 12" -> 12), or 0 when it ends in no digit.
-int trailingNumber(const std::string& caption);
-// The caption without its trailing number and the blanks before it.
-std::string withoutTrailingNumber(const std::string& caption);
+// Applies a state code; a code outside the table changes nothing.
+NavButtons applyButtonState(NavButtons current, ButtonState state);
 
-// List maxima that disable adding.
-inline constexpr int kMaxChannels = 16;
-inline constexpr int kMaxPersonalities = 16;
-inline constexpr int kMaxScanLists = 2;
-inline constexpr int kMaxDtmfSystems = 1;
+// What goes when an editor has no navigation: the buttons and the number field, and with
+// them the print button, or print and help.
+enum class HiddenBar : int { Navigation = 0, AlsoPrint = 1, AlsoPrintAndHelp = 2 };
 
-// Where a list editor moves for a navigation command (first, previous, next, last, add,
-// delete, go to number), from its current element. Previous and next stop at the ends;
-// adding and deleting differ per list (bounds, links to follow) and are the caller's:
-// `add` returns the new element, `remove` is given the current position (-1 without one) and
-// returns the element to show after it. nullopt for a command that is no navigation.
-template <class T>
-std::optional<T*> navigationTarget(RecordList<T>& list, T* current, int command, int number,
-                                   const std::function<T*()>& add,
-                                   const std::function<T*(int at)>& remove) {
-    const int count = static_cast<int>(list.size());
-    const int at = current ? list.indexOf(current) : -1;
-    auto element = [&](int i) { return &list[static_cast<size_t>(i)]; };
-    switch (command) {
-        case ChangeKind::First:
-            return count ? element(0) : nullptr;
-        case ChangeKind::Last:
-            return count ? element(count - 1) : nullptr;
-        case ChangeKind::Previous:
-            return at > 0 ? element(at - 1) : current;
-        case ChangeKind::Next:
-            if (at < 0)
-                return nullptr;
-            return at + 1 < count ? element(at + 1) : current;
-        case ChangeKind::Added:
-            return add();
-        case ChangeKind::Deleted:
-            return remove(at);
-        case ChangeKind::GoTo:
-            return number >= 1 && number <= count ? element(number - 1) : nullptr;
-        default:
-            return std::nullopt;
+// The state message: the navigation shown with a button state, or hidden.
+struct BarState {
+    bool shown = false;
+    ButtonState buttons = ButtonState::AtFirst;  // when shown
+    HiddenBar hidden = HiddenBar::Navigation;    // when not shown
+
+    static constexpr BarState navigation(ButtonState state) {
+        return {true, state, HiddenBar::Navigation};
     }
-}
+    static constexpr BarState without(HiddenBar hidden) {
+        return {false, ButtonState::AtFirst, hidden};
+    }
+    bool operator==(const BarState&) const = default;
+};
 
-// After deleting the element at `at`, the one that takes its place, or the new last.
-template <class T>
-T* elementAfterRemoval(RecordList<T>& list, int at) {
-    if (list.empty())
-        return nullptr;
-    return &list[std::min(static_cast<size_t>(at), list.size() - 1)];
-}
+// The state of a numbered editor from the number of elements in its list, the list's
+// maximum and the current element's number (1-based). A maximum of 0 hides the navigation;
+// a list of at most one element locks every button.
+BarState numberedEditorState(int count, int maximum, int number);
+
+// The caption of element `number` of a numbered list from the language text that names the
+// first one ("Channel 1" and 3 give "Channel 3"): the text's trailing number counts as the
+// first element's; a text without one is followed by the number.
+std::string numberedCaption(const std::string& firstCaption, int number);
 
 }  // namespace mq::ui

@@ -1,0 +1,143 @@
+#include "app/frame/EditorTree.h"
+
+#include <QStyle>
+#include <QTreeWidget>
+#include <functional>
+
+#include "app/pages/FrameTables.h"
+#include "core/Settings.h"
+#include "ui/form/FormPage.h"
+#include "ui/form/Navigation.h"
+#include "ui/qt/FormWidget.h"
+
+namespace mq::app {
+
+using ui::qs;
+using ui::us;
+
+namespace {
+constexpr int kNodeIdRole = Qt::UserRole;
+constexpr int kNodeNumberRole = Qt::UserRole + 1;
+}  // namespace
+
+QString captionText(int id, const char* fallback) {
+    auto text = language().text(id);
+    size_t start = text.find_first_not_of('\\');
+    text = start == std::string::npos ? std::string{} : text.substr(start);
+    return text.empty() ? QString::fromUtf8(fallback) : qs(text);
+}
+
+QString elementCaption(int commandId, int number) {
+    return qs(ui::numberedCaption(us(captionText(commandId)), number));
+}
+
+EditorTree::EditorTree(QTreeWidget* tree) : QObject(tree), tree_(tree) {
+    auto activate = [this](QTreeWidgetItem* item) {
+        if (int id = nodeId(item))
+            emit activated(id, nodeNumber(item));
+    };
+    connect(tree_, &QTreeWidget::itemDoubleClicked, this, activate);
+    connect(tree_, &QTreeWidget::itemActivated, this, activate);
+    // F1 on the tree opens the help topic of the selected node (see the context help).
+    connect(tree_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { tree_->setProperty("helpTopic", nodeId(item)); });
+}
+
+int EditorTree::nodeId(const QTreeWidgetItem* node) {
+    return node ? node->data(0, kNodeIdRole).toInt() : 0;
+}
+
+int EditorTree::nodeNumber(const QTreeWidgetItem* node) {
+    return node ? node->data(0, kNodeNumberRole).toInt() : 0;
+}
+
+QTreeWidgetItem* EditorTree::addNode(QTreeWidgetItem* parent, const QString& caption, int id,
+                                     int number) {
+    auto* node = new QTreeWidgetItem(parent, {caption});
+    node->setData(0, kNodeIdRole, id);
+    node->setData(0, kNodeNumberRole, number);
+    bool group = id == CommandId::RadioSettingsGroup || id == CommandId::ChannelGroup ||
+                 id == CommandId::PersonalityGroup;
+    node->setIcon(0,
+                  tree_->style()->standardIcon(group ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
+    return node;
+}
+
+void EditorTree::rebuild() {
+    tree_->clear();
+    auto* root = new QTreeWidgetItem(tree_, {qs(identity().modelName)});
+    root->setData(0, kNodeIdRole, 0);
+    root->setIcon(0, tree_->style()->standardIcon(QStyle::SP_ComputerIcon));
+    std::vector<QTreeWidgetItem*> parents = {root};  // parents[level]
+    QTreeWidgetItem* previous = nullptr;
+    const auto& registry = ui::ViewRegistry::instance();
+    for (const auto& r : treeTable(settings().serviceLevel())) {
+        if (r.treeId == 0)
+            continue;
+        int level = std::max(0, r.treeLevel);
+        if (level > 0 && previous && static_cast<int>(parents.size()) <= level)
+            parents.push_back(previous);
+        parents.resize(static_cast<size_t>(level) + 1);
+        // The node of a numbered editor in the table is its first element.
+        const auto* entry = registry.find(r.treeId);
+        int number = entry && entry->numbered ? 1 : 0;
+        previous = addNode(parents.back(), captionText(r.treeId), r.treeId, number);
+    }
+    tree_->expandAll();
+}
+
+void EditorTree::refreshCounters() {
+    for (const auto& [id, entry] : ui::ViewRegistry::instance().entries()) {
+        if (!entry.numbered || !entry.numbered->count)
+            continue;
+        auto* group = findNode(entry.numbered->groupId);
+        if (!group)
+            continue;
+        const size_t count = entry.numbered->count();
+        auto nodes = nodesWithId(id);
+        while (nodes.size() < count) {
+            int number = static_cast<int>(nodes.size()) + 1;
+            nodes.push_back(addNode(group, elementCaption(id, number), id, number));
+        }
+        while (nodes.size() > count) {
+            delete nodes.back();
+            nodes.pop_back();
+        }
+    }
+}
+
+void EditorTree::setRootCaption(const QString& caption) {
+    if (tree_->topLevelItemCount() > 0)
+        tree_->topLevelItem(0)->setText(0, caption);
+}
+
+void EditorTree::selectFirst() {
+    if (tree_->topLevelItemCount() > 0 && tree_->topLevelItem(0)->childCount() > 0)
+        tree_->setCurrentItem(tree_->topLevelItem(0)->child(0));
+}
+
+std::vector<QTreeWidgetItem*> EditorTree::nodesWithId(int id) const {
+    std::vector<QTreeWidgetItem*> out;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        if (nodeId(item) == id)
+            out.push_back(item);
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i));
+    };
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i)
+        walk(tree_->topLevelItem(i));
+    return out;
+}
+
+QTreeWidgetItem* EditorTree::findNode(int id) const {
+    auto nodes = nodesWithId(id);
+    return nodes.empty() ? nullptr : nodes.front();
+}
+
+void EditorTree::selectElement(int commandId, int number) {
+    for (auto* node : nodesWithId(commandId))
+        if (nodeNumber(node) == number)
+            tree_->setCurrentItem(node);
+}
+
+}  // namespace mq::app

@@ -1,0 +1,64 @@
+#pragma once
+// The editor windows of the main frame: at most one tabbed child window per command id in
+// the MDI area. Opens them from the view registry, tells numbered editors their element and
+// their bar its buttons, relays the image change notification to every open editor and
+// answers the editor pages as their FrameHost.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+#include "core/ImageChange.h"
+#include "ui/form/FormPage.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace mq::app {
+
+class CChildFrame;
+class EditorTree;
+
+class EditorWindows : public QObject, public ui::FrameHost {
+    Q_OBJECT
+public:
+    EditorWindows(QMdiArea* area, EditorTree& tree);
+    ~EditorWindows() override;
+
+    // Opens (or activates) the editor of a command id; a numbered editor at element
+    // `number` (0: the first). Null when the command has no editor.
+    CChildFrame* open(int commandId, int number = 0);
+    CChildFrame* window(int commandId) const;
+    CChildFrame* active() const;
+    std::vector<CChildFrame*> all() const;
+    // Brings a window to the front.
+    void activate(CChildFrame* child);
+
+    void closeAll();
+    void closeOthers();
+    // Every open editor commits its controls into the records.
+    void commitAll();
+    // The editors whose registry entry asks for it reload their controls (after a write).
+    void refreshAfterWrite();
+
+    // FrameHost
+    void pageMoved(ui::FormPage& page, NavCommand command, int number) override;
+    void openEditor(int commandId, int number) override { open(commandId, number); }
+
+private:
+    struct OpenEditor {
+        int commandId;
+        QPointer<QMdiSubWindow> window;
+        CChildFrame* child;
+    };
+    void sendNavigationState(CChildFrame* child, int number);
+    void relay(const ImageChange& change);
+
+    QMdiArea* area_;
+    EditorTree& tree_;
+    std::vector<OpenEditor> editors_;
+    int subscription_ = 0;
+};
+
+}  // namespace mq::app

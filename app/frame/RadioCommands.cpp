@@ -1,0 +1,58 @@
+#include "app/frame/RadioCommands.h"
+
+#include "app/frame/ChildFrame.h"
+#include "app/frame/Dialogs.h"
+#include "app/frame/EditorWindows.h"
+#include "app/frame/MainFrame.h"
+#include "app/frame/ProgressDialog.h"
+#include "app/pages/FrameTables.h"
+#include "core/Settings.h"
+#include "image/RadioImage.h"
+#include "link/transfer/RadioTransfer.h"
+
+namespace mq::app {
+
+RadioCommands::RadioCommands(CMainFrame& frame, ProtocolFactory makeProtocol)
+    : frame_(frame), makeProtocol_(std::move(makeProtocol)) {}
+
+void RadioCommands::choosePort() {
+    int port = runPortDialog(&frame_, identity().comPort);
+    if (port < 0)
+        return;
+    identity().comPort = port;
+    frame_.refreshStatusBar();
+}
+
+void RadioCommands::read() {
+    CProgressDialog dialog(CProgressDialog::Mode::Read, frame_.linkHost(), RadioImage::instance(),
+                           makeProtocol_, &frame_);
+    if (dialog.exec() == QDialog::Accepted) {
+        // The image no longer belongs to a file.
+        frame_.document().detachFromFile();
+        frame_.setTitle({});
+    }
+}
+
+void RadioCommands::write() {
+    frame_.commitAll();
+    auto& image = RadioImage::instance();
+    if (!prepareWrite(frame_.linkHost(), image))
+        return;
+    CProgressDialog dialog(CProgressDialog::Mode::Write, frame_.linkHost(), image, makeProtocol_,
+                           &frame_);
+    if (dialog.exec() == QDialog::Accepted) {
+        frame_.editors().refreshAfterWrite();
+        frame_.refreshStatusBar();
+    }
+}
+
+void RadioCommands::memoryUpdate() {
+    frame_.commitAll();
+    RadioImage::instance().pack();
+    if (auto* watch = frame_.editorWindow(Cmd::MemoryWatch)) {
+        watch->page().refresh();
+        frame_.editors().activate(watch);
+    }
+}
+
+}  // namespace mq::app
