@@ -30,7 +30,6 @@
 #include "core/TextIds.h"
 #include "image/RadioImage.h"
 #include "ui/qt/FormWidget.h"
-#include "ui/qt/HelpWindow.h"
 
 namespace mq::app {
 
@@ -44,11 +43,6 @@ QString plainCaption(QString caption) {
     static const QRegularExpression accessKey("\\(&.\\)");
     caption.remove(accessKey);
     return caption.remove('&');
-}
-
-std::map<int, CMainFrame::CommandHandler>& commandHandlers() {
-    static std::map<int, CMainFrame::CommandHandler> handlers;
-    return handlers;
 }
 
 }  // namespace
@@ -165,100 +159,6 @@ void CMainFrame::buildStatusBar() {
     connect(clock, &QTimer::timeout, this, tick);
     clock->start(1000);
     tick();
-}
-
-// ---------------------------------------------------------------- commands
-
-void CMainFrame::buildCommands() {
-    auto toggle = [](QWidget* w) { w->setVisible(w->isHidden()); };
-    auto notYet = [this] {
-        prompt_->inform(0, language().message(MessageId::NotYetAvailable), PromptIcon::Information);
-    };
-    commands_ = {
-        {Cmd::New, [this] { files_->newDocument(); }},
-        {Cmd::Open, [this] { files_->open(); }},
-        {Cmd::Save, [this] { files_->save(); }},
-        {Cmd::SaveAs, [this] { files_->saveAs(); }},
-        {Cmd::Print, notYet},
-        {Cmd::PrintPreview, notYet},
-        {Cmd::PrintSetup, notYet},
-        {Cmd::Adjustment, notYet},
-        {Cmd::BaseBand, notYet},
-        {Cmd::FactoryMode, notYet},
-        {Cmd::WriteTuneData, notYet},
-        {Cmd::Exit, [this] { close(); }},
-        {Cmd::ModelInformation, [this] { files_->showModelInformation(); }},
-        {Cmd::CommunicationPort, [this] { radio_->choosePort(); }},
-        {Cmd::ReadFromRadio, [this] { readFromRadio(); }},
-        {Cmd::WriteToRadio, [this] { writeToRadio(); }},
-        {Cmd::MemoryUpdate, [this] { radio_->memoryUpdate(); }},
-        {Cmd::Language, [this] { showLanguageDialog(); }},
-        {Cmd::TreeBar, [this, toggle] { toggle(treeDock_); }},
-        {Cmd::InvalidView, [this, toggle] { toggle(logDock_); }},
-        {Cmd::TabView,
-         [this] {
-             mdi_->setViewMode(tabViewShown() ? QMdiArea::SubWindowView : QMdiArea::TabbedView);
-         }},
-        {Cmd::Toolbar, [this, toggle] { toggle(toolBar_); }},
-        {Cmd::StatusBar, [this, toggle] { toggle(statusBar()); }},
-        {Cmd::Cascade, [this] { mdi_->cascadeSubWindows(); }},
-        {Cmd::Tile, [this] { mdi_->tileSubWindows(); }},
-        {Cmd::ArrangeIcons, [] {}},
-        {Cmd::CloseAll, [this] { closeAllEditors(); }},
-        {Cmd::CloseOthers, [this] { closeOtherEditors(); }},
-        {Cmd::HelpTopics, [] { ui::HelpWindow::instance().showTopic(0); }},
-        {Cmd::About, [this] { runAboutDialog(this); }},
-    };
-}
-
-void CMainFrame::registerCommand(int id, CommandHandler handler) {
-    if (handler)
-        commandHandlers()[id] = std::move(handler);
-    else
-        commandHandlers().erase(id);
-}
-
-bool CMainFrame::command(int id) {
-    if (id >= Cmd::RecentFile1 && id < Cmd::RecentFile1 + 4) {
-        files_->openRecent(static_cast<size_t>(id - Cmd::RecentFile1));
-        return true;
-    }
-    if (!action(id))
-        return false;  // unknown, or removed by the service level
-    if (auto it = commandHandlers().find(id); it != commandHandlers().end()) {
-        it->second(*this);
-        return true;
-    }
-    if (auto it = commands_.find(id); it != commands_.end()) {
-        it->second();
-        return true;
-    }
-    if (findView(editorCommandOf(id))) {
-        openEditor(id);
-        return true;
-    }
-    return false;
-}
-
-QAction* CMainFrame::action(int id) const {
-    return menus_->action(id);
-}
-
-bool CMainFrame::barShown(int commandId) const {
-    switch (commandId) {
-        case Cmd::TreeBar:
-            return !treeDock_->isHidden();
-        case Cmd::InvalidView:
-            return !logDock_->isHidden();
-        case Cmd::TabView:
-            return tabViewShown();
-        case Cmd::Toolbar:
-            return !toolBar_->isHidden();
-        case Cmd::StatusBar:
-            return !statusBar()->isHidden();
-        default:
-            return false;
-    }
 }
 
 void CMainFrame::readFromRadio() {
