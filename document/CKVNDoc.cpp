@@ -107,7 +107,7 @@ bool CKVNDoc::openRecent(size_t k) {
 bool CKVNDoc::validateBeforeSave() {
     // Pending control contents reach the records first, so what is checked is what is saved.
     host_.commitAll();
-    if (!image_.validateAll())
+    if (image_.validateAll())
         return true;
     host_.showInvalidView();
     showMessage(MessageId::InvalidEntries);

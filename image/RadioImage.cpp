@@ -75,7 +75,7 @@ bool RadioImage::validateAll() {
     dtmfSystems_.forEach([&](DTMFSystemData& d) { d.validate(context); });
     emergency_.validate(context);
     buttonKeys_.validate(context);
-    return !log.isEmpty();
+    return log.isEmpty();
 }
 
 void RadioImage::validateEach(const ImageChange& change) {

@@ -92,7 +92,7 @@ public:
     // Runs afterLoad on every element and on the sections that resolve references.
     void afterLoadAll();
     // Empties the invalid-entry log, asks every record to validate itself and returns true
-    // when at least one failed.
+    // when every record passed (false: the log holds what failed).
     bool validateAll();
     // The validate-each pass of the image change notification.
     void validateEach(const ImageChange& change);

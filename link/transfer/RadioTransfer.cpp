@@ -46,7 +46,7 @@ std::optional<std::string> firstInvalidEntry(const ImageBytes& bytes) {
     scratch.image() = bytes;
     scratch.unpack();
     std::optional<std::string> first;
-    if (scratch.validateAll() && !log.entries().empty()) {
+    if (!scratch.validateAll() && !log.entries().empty()) {
         const InvalidEntry& e = log.entries().front();
         first = e.column1 + ": " + e.column2;
     }
@@ -341,7 +341,7 @@ CommandResult readFromRadio(LinkHost& host, RadioImage& image, TransferObserver&
 }
 
 bool prepareWrite(LinkHost& host, RadioImage& image) {
-    if (image.validateAll()) {
+    if (!image.validateAll()) {
         host.showInvalidView();
         host.prompt().inform(MessageId::InvalidEntries,
                              language().message(MessageId::InvalidEntries), PromptIcon::Warning);

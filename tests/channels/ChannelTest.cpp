@@ -248,7 +248,7 @@ TEST_F(ChannelTest, BrokenPersonalityLinkIsLoggedAndWithdrawn) {
     EXPECT_EQ(b.personalityId(), 0);
 
     auto& log = InvalidEntryLog::instance();
-    img.validateAll();
+    EXPECT_FALSE(img.validateAll());  // false: an entry failed
     EXPECT_FALSE(log.contains(a.logKey()));
     ASSERT_TRUE(log.contains(b.logKey()));
     const InvalidEntry* entry = nullptr;
@@ -260,6 +260,11 @@ TEST_F(ChannelTest, BrokenPersonalityLinkIsLoggedAndWithdrawn) {
     EXPECT_EQ(entry->column2, "Channel - 2 : Miscellaneous");
     EXPECT_EQ(entry->controlId, 3703);
     EXPECT_EQ(entry->messageId, 3703);
+    // Mended, everything passes.
+    b.record()[18] = 1;
+    b.afterLoad();
+    EXPECT_TRUE(img.validateAll());
+    EXPECT_TRUE(log.isEmpty());
 
     // Only the validation pass checks; withdraw takes the entry back.
     log.clear();

@@ -114,7 +114,7 @@ int runCheck(Context& ctx, const std::string& file) {
     OpenDocument session(ctx);
     if (int status = session.open(file))
         return status;
-    if (!RadioImage::instance().validateAll()) {
+    if (RadioImage::instance().validateAll()) {
         ctx.out << "no invalid entries\n";
         return kOk;
     }
