@@ -6,6 +6,9 @@
 #include <array>
 #include <cstddef>
 
+#include "core/CommandIds.h"
+#include "core/TextIds.h"
+
 namespace mq {
 
 struct PrintSelection {
@@ -18,17 +21,19 @@ struct PrintSelection {
     };
     // Items in report order: radio information, keys, miscellaneous, volume, VOX, mode,
     // channels, personalities, DTMF systems, scan lists, test frequencies.
-    static constexpr std::array<Entry, kEntryCount> kItems{{{1109, 32800, false},
-                                                            {6601, 32802, false},
-                                                            {1400, 32803, false},
-                                                            {4900, 32805, false},
-                                                            {4420, 32809, false},
-                                                            {4650, 32815, false},
-                                                            {3655, 32821, false},
-                                                            {2310, 32823, false},
-                                                            {5300, 32854, false},
-                                                            {3801, 32884, false},
-                                                            {4000, 32887, false}}};
+    static constexpr std::array<Entry, kEntryCount> kItems{{
+        {TextId::RadioInfoTitle, CommandId::RadioInformation, false},
+        {TextId::KeysTitle, CommandId::Keys, false},
+        {TextId::MiscTitle, CommandId::Miscellaneous, false},
+        {TextId::VolumeTitle, CommandId::Volume, false},
+        {TextId::VoxTitle, CommandId::Vox, false},
+        {TextId::ModeTitle, CommandId::Mode, false},
+        {TextId::ChannelCaption, CommandId::ChannelGroup, false},
+        {TextId::PersonalityTitle, CommandId::PersonalityGroup, false},
+        {TextId::DtmfTitle, CommandId::DtmfSystem, false},
+        {TextId::ScanCaption, CommandId::ScanList, false},
+        {4000, CommandId::TestFrequencies, false},  // the test frequencies' title
+    }};
 
     std::array<Entry, kEntryCount> entries = kItems;
     size_t count = kEntryCount;

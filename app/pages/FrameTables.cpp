@@ -42,13 +42,31 @@ int editorCommandOf(int commandId) {
 }
 
 std::vector<TreeRow> treeTable(ServiceLevel level) {
+    using namespace CommandId;
+    constexpr TreeRow separator{0, 0, 0, -1};
     std::vector<TreeRow> rows = {
-        {32800, 0, 32800, 0}, {0, 0, 0, -1},        {32801, 0, 32801, 1}, {32802, 1, 32802, 0},
-        {32803, 1, 32803, 0}, {32805, 1, 32805, 0}, {32809, 1, 32809, 0}, {32815, 1, 32815, 0},
-        {0, 0, 0, -1},        {32821, 0, 32821, 0}, {32822, 1, 0, 0},     {32823, 0, 32823, 0},
-        {32824, 1, 0, 0},     {0, 0, 0, -1},        {32854, 0, 32854, 0}, {32884, 0, 32884, 0},
-        {0, 0, 0, -1},        {32886, 0, 32886, 0}, {0, 0, 0, -1},        {32887, 0, 32887, 0},
-        {0, 0, 0, -1},        {32888, 0, 32888, 0},
+        {RadioInformation, 0, RadioInformation, 0},
+        separator,
+        {RadioSettingsGroup, 0, RadioSettingsGroup, 1},
+        {Keys, 1, Keys, 0},
+        {Miscellaneous, 1, Miscellaneous, 0},
+        {Volume, 1, Volume, 0},
+        {Vox, 1, Vox, 0},
+        {Mode, 1, Mode, 0},
+        separator,
+        {ChannelGroup, 0, ChannelGroup, 0},
+        {Channel, 1, 0, 0},
+        {PersonalityGroup, 0, PersonalityGroup, 0},
+        {Personality, 1, 0, 0},
+        separator,
+        {DtmfSystem, 0, DtmfSystem, 0},
+        {ScanList, 0, ScanList, 0},
+        separator,
+        {Embedded, 0, Embedded, 0},
+        separator,
+        {TestFrequencies, 0, TestFrequencies, 0},
+        separator,
+        {MemoryWatch, 0, MemoryWatch, 0},
     };
     // The memory watch, its tree node and its Edit menu entry exist at the full level only.
     if (level != ServiceLevel::Full)

@@ -2,6 +2,7 @@
 // The control ids of the channel editor's pages and of the channel grid. A label's id is
 // its control's id minus one; the language file's text of a list's id holds its choices.
 
+#include "channels/Channel.h"
 #include "core/CommandIds.h"
 #include "core/TextIds.h"
 
@@ -22,8 +23,9 @@ inline constexpr int kCopyToTx = 3682, kRxFreqList = 3684, kTxFreqList = 3685,
                      kNoneText = TextId::NoFrequency;
 inline constexpr int kAliasLabel = 3690, kAlias = 3691;
 // Page "Miscellaneous".
-inline constexpr int kPersonalityGroup = 3701, kPersonalityLabel = 3702, kPersonalityList = 3703,
-                     kScanGroup = 3704, kScanLabel = 3705, kScanList = 3706, kAutoStartScan = 3707,
+inline constexpr int kPersonalityGroup = 3701, kPersonalityLabel = 3702,
+                     kPersonalityList = Channel::kPersonalityControl, kScanGroup = 3704,
+                     kScanLabel = 3705, kScanList = 3706, kAutoStartScan = 3707,
                      kOptionsGroup = 3708, kCompandor = 3710, kScramble = 3711, kBeatShift = 3712,
                      kSqlTailE = 3717;
 // The channel grid and the marker of its notifications.
