@@ -75,7 +75,6 @@ public:
     void detachFromFile() { path_.clear(); }
     const std::optional<CodeplugHeader>& lastHeader() const { return lastHeader_; }
     RecentFileList& recentFiles() { return recent_; }
-    bool firstNewPending() const { return firstNew_; }
 
 private:
     bool load(const std::filesystem::path& path, const CodeplugHeader& header);

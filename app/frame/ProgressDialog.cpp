@@ -60,9 +60,6 @@ CProgressDialog::~CProgressDialog() {
 int CProgressDialog::progress() const {
     return bar_->value();
 }
-QString CProgressDialog::statusText() const {
-    return status_->text();
-}
 
 void CProgressDialog::reject() {
     if (running_)

@@ -34,7 +34,6 @@ public:
     void transferEvent(TransferEvent event, std::uint32_t value) override;
 
     int progress() const;
-    QString statusText() const;
     QPushButton* okButton() const { return ok_; }
     // Every percent the bar showed, in order (for checking that it moved).
     const std::vector<int>& history() const { return history_; }

@@ -35,8 +35,6 @@ public:
     void commit(int controlId = 0);
     void imageChanged(const ImageChange& change);
 
-    bool fixedBand() const { return fixed_; }
-
 private:
     struct Shown {
         uint32_t bcd = BcdFrequency::kNone;

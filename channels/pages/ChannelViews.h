@@ -55,7 +55,6 @@ public:
     // The channel shown (null: none).
     Channel* current() const { return channels_.current(); }
     CChanSheet& sheet() { return sheet_; }
-    void setPrompt(UserPrompt* prompt) { ctx_.prompt = prompt; }
 
 private:
     PageContext ctx_;

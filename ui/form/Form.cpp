@@ -25,11 +25,6 @@ CellKind Control::cellKind(int row, int column) const {
     return static_cast<size_t>(column) < r.size() ? r[static_cast<size_t>(column)] : CellKind::Text;
 }
 
-bool Control::isButtonLike() const {
-    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
-           kind == ControlKind::RadioButton || kind == ControlKind::GroupBox;
-}
-
 namespace layout {
 LayoutItem column(std::vector<LayoutItem> children) {
     LayoutItem i;
@@ -368,14 +363,6 @@ void Form::userClickCell(int id, int row, int column) {
     c.cellRow = row;
     c.cellColumn = column;
     fire(id, FormEvent::CellClicked);
-}
-
-std::vector<int> Form::idsOfKind(ControlKind kind) const {
-    std::vector<int> out;
-    for (int id : order_)
-        if (controls_.at(id).kind == kind)
-            out.push_back(id);
-    return out;
 }
 
 }  // namespace mq::ui

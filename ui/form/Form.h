@@ -83,7 +83,6 @@ struct Control {
     int selectedCode() const;
     // Index of the item carrying a code, or -1.
     int indexOfCode(int code) const;
-    bool isButtonLike() const;
 };
 
 // A part of the layout. The binding lays a column's rows out as a two-column grid of labels
@@ -179,9 +178,6 @@ public:
     void setRadioGroup(int id, int group);
 
     void setObserver(Observer observer) { observer_ = std::move(observer); }
-
-    // The ids of every control of a kind, in order.
-    std::vector<int> idsOfKind(ControlKind kind) const;
 
 private:
     Control& mut(int id);

@@ -8,10 +8,6 @@ void fillCombo(Form& form, int controlId, int n, const Language& lang) {
     form.setItems(controlId, lang.listItems(n));
 }
 
-void fillCombo(Form& form, int controlId, int n) {
-    fillCombo(form, controlId, n, language());
-}
-
 void relabel(Form& form, int n, const Language& lang) {
     if (auto title = lang.text(n); !title.empty())
         form.setTitle(title);

@@ -10,7 +10,6 @@ namespace mq::ui {
 
 // Fills a drop-down list with the (code, label) pairs of list text n; the selection clears.
 void fillCombo(Form& form, int controlId, int n, const Language& lang);
-void fillCombo(Form& form, int controlId, int n);  // current language
 
 // Localises a form: the title becomes text n (when not empty); each control with a non-zero
 // number (id) for the current radio type is disabled; buttons, check boxes, radio buttons,
