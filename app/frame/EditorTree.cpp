@@ -88,8 +88,8 @@ void EditorTree::rebuild() {
 
 void EditorTree::refreshCounters() {
     for (const auto& [id, entry] : ui::ViewRegistry::instance().entries()) {
-        if (!entry.numbered || !entry.numbered->count)
-            continue;
+        if (!entry.numbered || !entry.numbered->count || !entry.numbered->groupId)
+            continue;  // a list without element nodes
         auto* group = findNode(entry.numbered->groupId);
         if (!group)
             continue;

@@ -79,7 +79,7 @@ using PageFactory = std::function<std::unique_ptr<FormPage>()>;
 struct NumberedList {
     size_t maximum = 0;             // add is offered below this count
     std::function<size_t()> count;  // the elements in the list now
-    int groupId = 0;                // the tree node the element nodes sit under
+    int groupId = 0;                // the tree node the element nodes sit under; 0: none
 };
 
 // The editors the main frame can open, by command id, and what the frame needs to know
