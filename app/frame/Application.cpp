@@ -68,9 +68,8 @@ StartOptions parseArguments(const QStringList& args) {
 
 void registerEditors() {
     auto& r = ui::ViewRegistry::instance();
-    auto radio = ui::ViewRegistry::Entry::view(Cmd::RadioInformation, "CViewRadio", [] {
-        return std::make_unique<CViewRadio>(RadioImage::instance());
-    });
+    auto radio = ui::ViewRegistry::Entry::view(
+        Cmd::RadioInformation, [] { return std::make_unique<CViewRadio>(RadioImage::instance()); });
     radio.refreshAfterWrite = true;  // it shows the programming date a write stamps
     r.add(std::move(radio));
     static ui::QtPrompt channelPrompt;  // the channel editor's range message

@@ -35,10 +35,10 @@ inline constexpr int kMenuCaptionBase = 32790;
 
 struct ViewRow {
     int commandId;
-    const char* className;
+    const char* className;  // the view each command opens, named for the reader
 };
 // The editors, by command id (at most one window each); the view registry holds the pages
-// of those that exist so far.
+// of those that exist so far, and what the frame needs to know about each.
 const std::vector<ViewRow>& viewTable();
 const ViewRow* findView(int commandId);
 // Group nodes open the editor of their first member.

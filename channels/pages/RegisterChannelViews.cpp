@@ -11,18 +11,17 @@ using Entry = ui::ViewRegistry::Entry;
 
 void registerChannelViews(ui::ViewRegistry& registry, ChannelBook& book, UserPrompt* prompt) {
     registry.add(Entry::numberedView(
-        CommandId::Channel, "CViewChannel",
+        CommandId::Channel,
         [&book, prompt] { return std::make_unique<CViewChannel>(book, prompt); },
         {Channel::kMaxCount, [&book] { return book.channels().size(); }, CommandId::ChannelGroup}));
 
-    auto grid = Entry::view(CommandId::ChannelList, "CViewChannelList",
+    auto grid = Entry::view(CommandId::ChannelList,
                             [&book] { return std::make_unique<CViewChannelList>(book); });
     grid.captionId = ChanId::kChannelListTitle;
     registry.add(std::move(grid));
 
     registry.add(Entry::numberedView(
-        CommandId::Personality, "CViewPersonality",
-        [&book] { return std::make_unique<CViewPersonality>(book); },
+        CommandId::Personality, [&book] { return std::make_unique<CViewPersonality>(book); },
         {Personality::kMaxCount, [&book] { return book.personalities().size(); },
          CommandId::PersonalityGroup}));
 }

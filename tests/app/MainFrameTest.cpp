@@ -43,8 +43,7 @@ protected:
     void SetUp() override {
         test::qtApp();
         registerEditors();
-        ui::ViewRegistry::instance().add(32803, "CViewMis",
-                                         [] { return std::make_unique<DummyPage>(); });
+        ui::ViewRegistry::instance().add(32803, [] { return std::make_unique<DummyPage>(); });
         InvalidEntryLog::instance().clear();
     }
     std::unique_ptr<CMainFrame> makeFrame() {

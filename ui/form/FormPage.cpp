@@ -7,18 +7,16 @@ ViewRegistry& ViewRegistry::instance() {
     return registry;
 }
 
-ViewRegistry::Entry ViewRegistry::Entry::view(int commandId, std::string className,
-                                              PageFactory factory) {
+ViewRegistry::Entry ViewRegistry::Entry::view(int commandId, PageFactory factory) {
     Entry e;
     e.commandId = commandId;
-    e.className = std::move(className);
     e.factory = std::move(factory);
     return e;
 }
 
-ViewRegistry::Entry ViewRegistry::Entry::numberedView(int commandId, std::string className,
-                                                      PageFactory factory, NumberedList list) {
-    Entry e = view(commandId, std::move(className), std::move(factory));
+ViewRegistry::Entry ViewRegistry::Entry::numberedView(int commandId, PageFactory factory,
+                                                      NumberedList list) {
+    Entry e = view(commandId, std::move(factory));
     e.numbered = std::move(list);
     return e;
 }
@@ -28,8 +26,8 @@ void ViewRegistry::add(Entry entry) {
     entries_[id] = std::move(entry);
 }
 
-void ViewRegistry::add(int commandId, std::string className, PageFactory factory) {
-    add(Entry::view(commandId, std::move(className), std::move(factory)));
+void ViewRegistry::add(int commandId, PageFactory factory) {
+    add(Entry::view(commandId, std::move(factory)));
 }
 
 const ViewRegistry::Entry* ViewRegistry::find(int commandId) const {

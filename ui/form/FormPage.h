@@ -88,7 +88,6 @@ class ViewRegistry {
 public:
     struct Entry {
         int commandId = 0;
-        std::string className;  // the view's name: window object names, screenshot captions
         PageFactory factory;
         // The text that captions the window, when not the command id's own.
         int captionId = 0;
@@ -100,15 +99,14 @@ public:
         bool refreshAfterWrite = false;
 
         // An editor that is not numbered (its bar without navigation), and a numbered one.
-        static Entry view(int commandId, std::string className, PageFactory factory);
-        static Entry numberedView(int commandId, std::string className, PageFactory factory,
-                                  NumberedList list);
+        static Entry view(int commandId, PageFactory factory);
+        static Entry numberedView(int commandId, PageFactory factory, NumberedList list);
     };
 
     static ViewRegistry& instance();
 
     void add(Entry entry);
-    void add(int commandId, std::string className, PageFactory factory);
+    void add(int commandId, PageFactory factory);
     const Entry* find(int commandId) const;
     const std::map<int, Entry>& entries() const { return entries_; }
 
