@@ -90,13 +90,15 @@ void CViewChannelList::initialUpdate() {
 
 void CViewChannelList::fillRows() {
     auto& f = form();
-    const auto& lang = language();
-    // The drop-down entries of each column: the language list one above the header's label,
-    // the whole tone tables (service tones included), the personalities, and nothing for
-    // the scan list.
+    // The drop-down entries of each column: the choices of the channel's bound lists (the
+    // language list one above the header's label), the whole tone tables (service tones
+    // included), the personalities, and nothing for the scan list.
     std::vector<std::vector<ListItem>> items(kCount);
-    for (int c : {kRxType, kTxType, kSpacing, kPower})
-        items[static_cast<size_t>(c)] = lang.listItems(kColumns[c].labelId + 1);
+    const auto& lists = ChannelRecord::kListControls;
+    items[kSpacing] = choicesOf(lists[0]);
+    items[kPower] = choicesOf(lists[1]);
+    items[kRxType] = choicesOf(lists[2]);
+    items[kTxType] = choicesOf(lists[3]);
     items[kRxCtcss] = items[kTxCtcss] = toneListItems(false, true);
     items[kRxDcs] = items[kTxDcs] = toneListItems(true, true);
     items[kPersonality] = personalityItems(book_);
