@@ -72,7 +72,7 @@ RangeRecord encodeRangeRecord(int lowerMHz, int upperMHz, std::uint8_t attribute
     RangeRecord rec{};
     rec[0] = attribute;
     auto edge = [](int mhz) {
-        return numberToBcd(static_cast<std::uint32_t>(std::clamp(mhz, 0, 999)) * 100000u);
+        return numberToBcd(static_cast<std::uint32_t>(std::clamp(mhz, 0, 999)) * kUnitsPerMHz);
     };
     writeLe32(&rec[1], edge(lowerMHz));
     writeLe32(&rec[5], edge(upperMHz));

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/RadioIdentity.h"
 #include "link/ByteTransport.h"
 #include "link/PortMap.h"
 
@@ -36,7 +37,7 @@ inline constexpr int kTransactTries = 3;
 inline constexpr std::uint32_t kResyncLimitMs = 3000;
 // Reads of a block after a retried one, to get two equal copies, before giving up.
 inline constexpr int kConfirmingReads = 3;
-inline constexpr const char* kExpectedFirmware = "5.01.01.001";
+inline constexpr const char* kExpectedFirmware = kIdentityVersion;
 
 // Radio modes of the M command.
 inline constexpr std::uint16_t kModeIdle = 1;

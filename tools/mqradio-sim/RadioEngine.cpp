@@ -73,8 +73,10 @@ Bytes RadioEngine::infoItem(std::uint8_t item) const {
             // The edges exactly as configured, so a radio can report any range at all.
             RangeRecord r{};
             r[0] = static_cast<std::uint8_t>(config_.attribute);
-            writeLe32(&r[1], numberToBcd(static_cast<std::uint32_t>(config_.rangeLower) * 100000u));
-            writeLe32(&r[5], numberToBcd(static_cast<std::uint32_t>(config_.rangeUpper) * 100000u));
+            writeLe32(&r[1],
+                      numberToBcd(static_cast<std::uint32_t>(config_.rangeLower) * kUnitsPerMHz));
+            writeLe32(&r[5],
+                      numberToBcd(static_cast<std::uint32_t>(config_.rangeUpper) * kUnitsPerMHz));
             return Bytes(r.begin(), r.end());
         }
         case kItemSignalCode:

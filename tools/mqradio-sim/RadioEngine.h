@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "core/RadioIdentity.h"
+#include "core/RadioMemory.h"
 #include "link/RadioProtocol.h"
 
 namespace mq::sim {
 
 using Bytes = std::vector<std::uint8_t>;
-inline constexpr std::size_t kMemorySize = 2048;
+inline constexpr std::size_t kMemorySize = kImageSize;
 
 struct RadioConfig {
     std::array<std::uint8_t, kMemorySize> memory;  // erased (0xFF) unless loaded
@@ -26,7 +28,7 @@ struct RadioConfig {
     int rangeUpper = 470;
     int attribute = 1;
     int signalCode = 0;
-    std::string firmware = "5.01.01.001";
+    std::string firmware = kIdentityVersion;
 
     // Faults.
     double dropProbability = 0;                // a request goes unanswered
