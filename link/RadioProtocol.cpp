@@ -90,31 +90,31 @@ void RadioProtocol::pause(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-int RadioProtocol::OpenPort(int port) {
+int RadioProtocol::openPort(int port) {
     const std::string path = ports_.devicePath(port);
     outOfStep_ = false;
-    return path.empty() ? 0 : transport_->Open(path);
+    return path.empty() ? 0 : transport_->open(path);
 }
 
-int RadioProtocol::Close() {
+int RadioProtocol::close() {
     outOfStep_ = false;
-    return transport_->Close();
+    return transport_->close();
 }
 
-int RadioProtocol::Transact(const std::uint8_t* request, std::size_t requestLength,
+int RadioProtocol::transact(const std::uint8_t* request, std::size_t requestLength,
                             std::uint8_t* reply, std::size_t replyLength, int tries) {
     lastNeededRetry_ = false;
     for (int i = 0; i < tries; ++i) {
         lastNeededRetry_ = i > 0;
         if (outOfStep_) {
-            if (!transport_->DiscardUntilSilent(kReplyTimeoutMs, kResyncLimitMs)) {
+            if (!transport_->discardUntilSilent(kReplyTimeoutMs, kResyncLimitMs)) {
                 return 0;
             }
             outOfStep_ = false;
         }
-        transport_->PurgeInput();
-        transport_->Write(request, requestLength);
-        if (transport_->Read(reply, replyLength) == replyLength) {
+        transport_->purgeInput();
+        transport_->write(request, requestLength);
+        if (transport_->read(reply, replyLength) == replyLength) {
             // The reply may be the one owed to an earlier try; the replies to the later
             // tries are then still to come.
             outOfStep_ = lastNeededRetry_;
@@ -128,31 +128,31 @@ int RadioProtocol::Transact(const std::uint8_t* request, std::size_t requestLeng
 int RadioProtocol::transactAck(const std::uint8_t* request, std::size_t length,
                                const std::array<std::uint8_t, 6>& expected) {
     std::uint8_t reply[kAckLength];
-    if (Transact(request, length, reply, kAckLength) != 1) {
+    if (transact(request, length, reply, kAckLength) != 1) {
         return 0;
     }
     return std::memcmp(reply, expected.data(), kAckLength) == 0 ? 1 : 0;
 }
 
-int RadioProtocol::Probe() {
+int RadioProtocol::probe() {
     const std::uint8_t request[] = {kStx, 'P', 'a', kEtx};
     if (transactAck(request, sizeof request, acknowledgement('P', 'a')) != 1) {
         return 0;
     }
-    transport_->PurgeInput();
+    transport_->purgeInput();
     return 1;
 }
 
-int RadioProtocol::ProbeRepeated() {
+int RadioProtocol::probeRepeated() {
     const std::uint8_t request[] = {kStx, 'P', 'a', kEtx};
     const auto expected = acknowledgement('P', 'a');
     for (int attempt = 0; attempt < kProbeAttempts; ++attempt) {
         std::uint8_t reply[kAckLength];
-        if (Transact(request, sizeof request, reply, kAckLength) == 1) {
+        if (transact(request, sizeof request, reply, kAckLength) == 1) {
             if (std::memcmp(reply, expected.data(), kAckLength) != 0) {
                 return 0;
             }
-            transport_->PurgeInput();
+            transport_->purgeInput();
             return 1;
         }
         pause(kPauseBetweenProbesMs);
@@ -162,23 +162,23 @@ int RadioProtocol::ProbeRepeated() {
 
 int RadioProtocol::openAndProbe(int port, bool repeated, std::uint32_t baud, std::uint8_t dataBits,
                                 std::uint8_t parity, std::uint8_t stopBits) {
-    if (OpenPort(port) != 1) {
+    if (openPort(port) != 1) {
         return 0;
     }
-    transport_->SetLine(baud, dataBits, parity, stopBits);
-    transport_->SetReadTimeout(kReplyTimeoutMs);
+    transport_->setLine(baud, dataBits, parity, stopBits);
+    transport_->setReadTimeout(kReplyTimeoutMs);
     pause(kPauseAfterOpenMs);
-    if ((repeated ? ProbeRepeated() : Probe()) == 1) {
+    if ((repeated ? probeRepeated() : probe()) == 1) {
         return 1;
     }
-    Close();
+    close();
     return 0;
 }
 
-int RadioProtocol::FindRadio(int rememberedPort, std::uint32_t baud, std::uint8_t dataBits,
+int RadioProtocol::findRadio(int rememberedPort, std::uint32_t baud, std::uint8_t dataBits,
                              std::uint8_t parity, std::uint8_t stopBits,
                              const MessageReporter& report) {
-    Close();
+    close();
     if (openAndProbe(rememberedPort, true, baud, dataBits, parity, stopBits) == 1) {
         return rememberedPort;
     }
@@ -193,10 +193,10 @@ int RadioProtocol::FindRadio(int rememberedPort, std::uint32_t baud, std::uint8_
     return 0;
 }
 
-int RadioProtocol::ReadInformation(std::uint8_t item, std::uint8_t* data, std::size_t length) {
+int RadioProtocol::readInformation(std::uint8_t item, std::uint8_t* data, std::size_t length) {
     const std::uint8_t request[] = {kStx, 'B', 'b', item, 0x00, kEtx};
     std::vector<std::uint8_t> reply(length + 9);
-    if (Transact(request, sizeof request, reply.data(), reply.size()) != 1) {
+    if (transact(request, sizeof request, reply.data(), reply.size()) != 1) {
         return 0;
     }
     // STX, six header bytes, the data, a checksum over bytes 1..n+6, ETX.
@@ -208,41 +208,41 @@ int RadioProtocol::ReadInformation(std::uint8_t item, std::uint8_t* data, std::s
     return 1;
 }
 
-int RadioProtocol::Identify(std::string_view expectedVersion, RadioIdentification& out) {
+int RadioProtocol::identify(std::string_view expectedVersion, RadioIdentification& out) {
     std::uint8_t model[12];
     std::uint8_t signal[1];
     std::uint8_t firmware[16];
     std::uint8_t type[16];
-    if (ReadInformation(kItemModelName, model, sizeof model) != 1) {
+    if (readInformation(kItemModelName, model, sizeof model) != 1) {
         return 0;
     }
     out.modelName = itemText(model, sizeof model);
-    if (ReadInformation(kItemRange, out.rangeRecord.data(), out.rangeRecord.size()) != 1) {
+    if (readInformation(kItemRange, out.rangeRecord.data(), out.rangeRecord.size()) != 1) {
         return 0;
     }
-    if (ReadInformation(kItemSignalCode, signal, sizeof signal) != 1) {
+    if (readInformation(kItemSignalCode, signal, sizeof signal) != 1) {
         return 0;
     }
     out.signalCode = signal[0];
-    if (ReadInformation(kItemFirmware, firmware, sizeof firmware) != 1) {
+    if (readInformation(kItemFirmware, firmware, sizeof firmware) != 1) {
         return 0;
     }
     out.firmware = itemText(firmware, sizeof firmware);
     out.verdict =
         versionVerdict(std::string_view(reinterpret_cast<const char*>(firmware), sizeof firmware),
                        expectedVersion);
-    if (ReadInformation(kItemRadioType, type, sizeof type) != 1) {
+    if (readInformation(kItemRadioType, type, sizeof type) != 1) {
         return 0;
     }
     out.radioType = itemText(type, sizeof type);
     return 1;
 }
 
-int RadioProtocol::SetMode(std::uint16_t mode) {
+int RadioProtocol::setMode(std::uint16_t mode) {
     std::uint8_t request[] = {kStx, 'M', 'a', 0, 0, kEtx};
     writeLe16(&request[3], mode);
     std::uint8_t reply[kAckLength];
-    if (Transact(request, sizeof request, reply, kAckLength) != 1) {
+    if (transact(request, sizeof request, reply, kAckLength) != 1) {
         return 0;
     }
     if (std::memcmp(reply, acknowledgement('M', 'a').data(), kAckLength) == 0) {
@@ -254,13 +254,13 @@ int RadioProtocol::SetMode(std::uint16_t mode) {
     return 0;
 }
 
-int RadioProtocol::ReadMemory(std::uint32_t address, std::uint16_t length, std::uint8_t* data) {
+int RadioProtocol::readMemory(std::uint32_t address, std::uint16_t length, std::uint8_t* data) {
     std::uint8_t request[10] = {kStx, 'E', 'b'};
     writeLe32(&request[3], address);
     writeLe16(&request[7], length);
     request[9] = kEtx;
     std::vector<std::uint8_t> reply(static_cast<std::size_t>(length) + 11);
-    if (Transact(request, sizeof request, reply.data(), reply.size()) != 1) {
+    if (transact(request, sizeof request, reply.data(), reply.size()) != 1) {
         return 0;
     }
     // Nine header bytes (STX and eight unchecked), the data, a checksum over bytes 1..n+8,
@@ -272,7 +272,7 @@ int RadioProtocol::ReadMemory(std::uint32_t address, std::uint16_t length, std::
     return 1;
 }
 
-int RadioProtocol::WriteMemory(std::uint32_t address, std::uint16_t length,
+int RadioProtocol::writeMemory(std::uint32_t address, std::uint16_t length,
                                const std::uint8_t* data, char letter, char subLetter) {
     std::vector<std::uint8_t> frame(static_cast<std::size_t>(length) + 11);
     frame[0] = kStx;
@@ -288,15 +288,15 @@ int RadioProtocol::WriteMemory(std::uint32_t address, std::uint16_t length,
     return transactAck(frame.data(), frame.size(), acknowledgement(ackLetter, 'a'));
 }
 
-int RadioProtocol::ReadMemoryChecked(std::uint32_t address, std::uint16_t length,
+int RadioProtocol::readMemoryChecked(std::uint32_t address, std::uint16_t length,
                                      std::uint8_t* data) {
-    if (ReadMemory(address, length, data) != 1) {
+    if (readMemory(address, length, data) != 1) {
         return 0;
     }
     bool settled = !lastNeededRetry_;
     std::vector<std::uint8_t> again(length);
     for (int round = 0; !settled; ++round) {
-        if (round == kConfirmingReads || ReadMemory(address, length, again.data()) != 1) {
+        if (round == kConfirmingReads || readMemory(address, length, again.data()) != 1) {
             return 0;
         }
         settled = !lastNeededRetry_ && std::equal(again.begin(), again.end(), data);
@@ -305,29 +305,29 @@ int RadioProtocol::ReadMemoryChecked(std::uint32_t address, std::uint16_t length
     return 1;
 }
 
-int RadioProtocol::WriteMemoryChecked(std::uint32_t address, std::uint16_t length,
+int RadioProtocol::writeMemoryChecked(std::uint32_t address, std::uint16_t length,
                                       const std::uint8_t* data) {
-    if (WriteMemory(address, length, data) != 1) {
+    if (writeMemory(address, length, data) != 1) {
         return 0;
     }
     if (!lastNeededRetry_) {
         return 1;
     }
     std::vector<std::uint8_t> stored(length);
-    if (ReadMemoryChecked(address, length, stored.data()) != 1) {
+    if (readMemoryChecked(address, length, stored.data()) != 1) {
         return 0;
     }
     return std::equal(stored.begin(), stored.end(), data) ? 1 : 0;
 }
 
-int RadioProtocol::ReadTuningValue(std::uint16_t index, std::uint8_t* data, std::size_t length) {
-    if (SetMode(kModeTuning) == 0) {
+int RadioProtocol::readTuningValue(std::uint16_t index, std::uint8_t* data, std::size_t length) {
+    if (setMode(kModeTuning) == 0) {
         return -1;
     }
     std::uint8_t request[] = {kStx, 'V', 'b', 0, 0, kEtx};
     writeLe16(&request[3], index);
     std::vector<std::uint8_t> reply(length + 6);
-    if (Transact(request, sizeof request, reply.data(), reply.size()) != 1) {
+    if (transact(request, sizeof request, reply.data(), reply.size()) != 1) {
         return 0;
     }
     const std::uint8_t header[] = {kStx, 'V', 'c', request[3], request[4]};
@@ -338,7 +338,7 @@ int RadioProtocol::ReadTuningValue(std::uint16_t index, std::uint8_t* data, std:
     return 1;
 }
 
-int RadioProtocol::WriteTuningValue(std::uint16_t index, const std::uint8_t* data,
+int RadioProtocol::writeTuningValue(std::uint16_t index, const std::uint8_t* data,
                                     std::size_t length) {
     std::vector<std::uint8_t> frame(length + 6);
     frame[0] = kStx;
@@ -350,13 +350,13 @@ int RadioProtocol::WriteTuningValue(std::uint16_t index, const std::uint8_t* dat
     return transactAck(frame.data(), frame.size(), acknowledgement('V', 'a'));
 }
 
-int RadioProtocol::EndTuning(bool keep) {
+int RadioProtocol::endTuning(bool keep) {
     const char sub = keep ? 'j' : 'k';
     const std::uint8_t request[] = {kStx, 'V', static_cast<std::uint8_t>(sub), 0, 0, kEtx};
     return transactAck(request, sizeof request, acknowledgement('V', sub));
 }
 
-int RadioProtocol::TransmitTest(char band, bool on) {
+int RadioProtocol::transmitTest(char band, bool on) {
     const std::uint8_t request[] = {
         kStx, 'O', static_cast<std::uint8_t>(band), static_cast<std::uint8_t>(on ? 1 : 0),
         0x00, kEtx};

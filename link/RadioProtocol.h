@@ -95,46 +95,46 @@ public:
     const PortMap& portMap() const { return ports_; }
 
     // Opens the device of a port number; 1 or 0. Used by the port search.
-    int OpenPort(int port);
-    int Close();
-    bool IsOpen() const { return transport_->IsOpen(); }
+    int openPort(int port);
+    int close();
+    bool isOpen() const { return transport_->isOpen(); }
 
     // Up to tries times: purge input, send the request, read the reply. 1 when some try got
     // exactly replyLength bytes. Content is the command's business and is never retried.
     // Before any request that follows a timed-out try, waits for the line to fall silent
     // (see above); 0 when it never does.
-    int Transact(const std::uint8_t* request, std::size_t requestLength, std::uint8_t* reply,
+    int transact(const std::uint8_t* request, std::size_t requestLength, std::uint8_t* reply,
                  std::size_t replyLength, int tries = kTransactTries);
-    // True when the last Transact needed more than one try.
+    // True when the last transact needed more than one try.
     bool lastNeededRetry() const { return lastNeededRetry_; }
     // True while replies to earlier tries may still be on their way.
     bool outOfStep() const { return outOfStep_; }
 
-    int Probe();
+    int probe();
     // Up to 4 probes with a 20 ms pause after each that got no full reply.
-    int ProbeRepeated();
+    int probeRepeated();
     // The remembered port first (repeated probe), then ports 1-16 in order (one probe each).
     // Returns the port number with the port left open, or 0 after reporting message 1143.
-    int FindRadio(int rememberedPort, std::uint32_t baud, std::uint8_t dataBits,
+    int findRadio(int rememberedPort, std::uint32_t baud, std::uint8_t dataBits,
                   std::uint8_t parity, std::uint8_t stopBits, const MessageReporter& report);
     // Reads the five identification items; 1 when all were read.
-    int Identify(std::string_view expectedVersion, RadioIdentification& out);
+    int identify(std::string_view expectedVersion, RadioIdentification& out);
     // 1 accepted, -1 refused (the radio is there), 0 no valid answer.
-    int SetMode(std::uint16_t mode);
-    int ReadInformation(std::uint8_t item, std::uint8_t* data, std::size_t length);
-    int ReadMemory(std::uint32_t address, std::uint16_t length, std::uint8_t* data);
-    int WriteMemory(std::uint32_t address, std::uint16_t length, const std::uint8_t* data,
+    int setMode(std::uint16_t mode);
+    int readInformation(std::uint8_t item, std::uint8_t* data, std::size_t length);
+    int readMemory(std::uint32_t address, std::uint16_t length, std::uint8_t* data);
+    int writeMemory(std::uint32_t address, std::uint16_t length, const std::uint8_t* data,
                     char letter = 'E', char subLetter = 'a');
-    // ReadMemory, and when it needed a retry, reads again until a read that needed none
+    // readMemory, and when it needed a retry, reads again until a read that needed none
     // gives the same bytes as the one before it (at most kConfirmingReads more reads).
-    int ReadMemoryChecked(std::uint32_t address, std::uint16_t length, std::uint8_t* data);
-    // WriteMemory, and when it needed a retry, reads the block back (checked) and compares.
-    int WriteMemoryChecked(std::uint32_t address, std::uint16_t length, const std::uint8_t* data);
+    int readMemoryChecked(std::uint32_t address, std::uint16_t length, std::uint8_t* data);
+    // writeMemory, and when it needed a retry, reads the block back (checked) and compares.
+    int writeMemoryChecked(std::uint32_t address, std::uint16_t length, const std::uint8_t* data);
     // -1 when the tuning mode got no valid answer (nothing else is sent).
-    int ReadTuningValue(std::uint16_t index, std::uint8_t* data, std::size_t length);
-    int WriteTuningValue(std::uint16_t index, const std::uint8_t* data, std::size_t length);
-    int EndTuning(bool keep);
-    int TransmitTest(char band, bool on);
+    int readTuningValue(std::uint16_t index, std::uint8_t* data, std::size_t length);
+    int writeTuningValue(std::uint16_t index, const std::uint8_t* data, std::size_t length);
+    int endTuning(bool keep);
+    int transmitTest(char band, bool on);
 
 protected:
     // The protocol's fixed pauses; tests may shorten them.

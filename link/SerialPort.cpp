@@ -18,7 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // While waiting, poll() wakes at least this often so that a line error that delivers no
-// byte (an overrun) still ends the Read promptly.
+// byte (an overrun) still ends the read promptly.
 constexpr int kErrorCheckSliceMs = 20;
 
 }  // namespace
@@ -47,10 +47,10 @@ speed_t baudToSpeed(std::uint32_t baud) {
 }
 
 SerialPort::~SerialPort() {
-    Close();
+    close();
 }
 
-int SerialPort::Open(const std::string& devicePath) {
+int SerialPort::open(const std::string& devicePath) {
     if (fd_ >= 0 || devicePath.empty()) {
         return 0;
     }
@@ -84,7 +84,7 @@ int SerialPort::Open(const std::string& devicePath) {
     return 1;
 }
 
-int SerialPort::Close() {
+int SerialPort::close() {
     if (fd_ < 0) {
         return 1;
     }
@@ -101,7 +101,7 @@ int SerialPort::Close() {
     return 1;
 }
 
-int SerialPort::SetLine(std::uint32_t baud, std::uint8_t dataBits, std::uint8_t parity,
+int SerialPort::setLine(std::uint32_t baud, std::uint8_t dataBits, std::uint8_t parity,
                         std::uint8_t stopBits) {
     if (fd_ < 0) {
         return 0;
@@ -169,7 +169,7 @@ int SerialPort::SetLine(std::uint32_t baud, std::uint8_t dataBits, std::uint8_t 
     return 1;
 }
 
-int SerialPort::SetReadTimeout(std::uint32_t ms) {
+int SerialPort::setReadTimeout(std::uint32_t ms) {
     readTimeoutMs_ = ms;
     return fd_ >= 0 ? 1 : 0;
 }
@@ -198,7 +198,7 @@ bool SerialPort::takeLineError() {
     return changed;
 }
 
-int SerialPort::PurgeInput() {
+int SerialPort::purgeInput() {
     if (fd_ < 0) {
         return 0;
     }
@@ -207,7 +207,7 @@ int SerialPort::PurgeInput() {
     return 0;
 }
 
-std::size_t SerialPort::Write(const std::uint8_t* data, std::size_t count) {
+std::size_t SerialPort::write(const std::uint8_t* data, std::size_t count) {
     if (fd_ < 0) {
         return 0;
     }
@@ -233,7 +233,7 @@ std::size_t SerialPort::Write(const std::uint8_t* data, std::size_t count) {
     return done;
 }
 
-std::size_t SerialPort::Read(std::uint8_t* data, std::size_t count) {
+std::size_t SerialPort::read(std::uint8_t* data, std::size_t count) {
     if (fd_ < 0) {
         return 0;
     }
@@ -296,7 +296,7 @@ std::size_t SerialPort::Read(std::uint8_t* data, std::size_t count) {
     }
 }
 
-bool SerialPort::DiscardUntilSilent(std::uint32_t silenceMs, std::uint32_t limitMs) {
+bool SerialPort::discardUntilSilent(std::uint32_t silenceMs, std::uint32_t limitMs) {
     if (fd_ < 0) {
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A serial port on Linux, as the radio link uses it: opened exclusively, raw 8-bit line with
 // no flow control and DTR/RTS raised, reads that wait for a byte count against a monotonic
-// clock with poll(), and line errors (framing, parity, overrun, break) that end a Read.
+// clock with poll(), and line errors (framing, parity, overrun, break) that end a read.
 //
 // The port's previous line settings are put back when it closes.
 
@@ -22,18 +22,18 @@ public:
     SerialPort& operator=(const SerialPort&) = delete;
 
     // 1 on success; 0 when the device is missing, not a terminal or in use elsewhere.
-    int Open(const std::string& devicePath) override;
+    int open(const std::string& devicePath) override;
     // 1 when closed or already closed.
-    int Close() override;
-    bool IsOpen() const override { return fd_ >= 0; }
-    int SetLine(std::uint32_t baud, std::uint8_t dataBits, std::uint8_t parity,
+    int close() override;
+    bool isOpen() const override { return fd_ >= 0; }
+    int setLine(std::uint32_t baud, std::uint8_t dataBits, std::uint8_t parity,
                 std::uint8_t stopBits) override;
-    int SetReadTimeout(std::uint32_t ms) override;
+    int setReadTimeout(std::uint32_t ms) override;
     // Always 0.
-    int PurgeInput() override;
-    std::size_t Write(const std::uint8_t* data, std::size_t count) override;
-    std::size_t Read(std::uint8_t* data, std::size_t count) override;
-    bool DiscardUntilSilent(std::uint32_t silenceMs, std::uint32_t limitMs) override;
+    int purgeInput() override;
+    std::size_t write(const std::uint8_t* data, std::size_t count) override;
+    std::size_t read(std::uint8_t* data, std::size_t count) override;
+    bool discardUntilSilent(std::uint32_t silenceMs, std::uint32_t limitMs) override;
 
     const std::string& devicePath() const { return devicePath_; }
     std::uint32_t readTimeoutMs() const { return readTimeoutMs_; }

@@ -79,8 +79,8 @@ std::unique_ptr<ui::FormPage> makePortPage(int rememberedPort) {
             if (path.empty())
                 return false;
             SerialPort probe;
-            bool ok = probe.Open(path) == 1;
-            probe.Close();
+            bool ok = probe.open(path) == 1;
+            probe.close();
             return ok;
         });
     return page;

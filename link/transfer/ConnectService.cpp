@@ -21,7 +21,7 @@ int ConnectService(RadioProtocol& protocol, LinkHost& host, std::uint16_t mode) 
     }
     RadioIdentity& current = identity();
     if (mode == kModeWrite && radio.rangeText != current.rangeText) {
-        protocol.Close();
+        protocol.close();
         host.prompt().inform(
             MessageId::RadioBandTooNarrow,
             formatText(language().message(MessageId::RadioBandTooNarrow), {radio.rangeText}),
@@ -55,8 +55,8 @@ int ConnectService(RadioProtocol& protocol, LinkHost& host, std::uint16_t mode) 
         host.rebuildDefaultChannels();
     }
 
-    if (protocol.SetMode(mode) == 0) {
-        protocol.Close();
+    if (protocol.setMode(mode) == 0) {
+        protocol.close();
         return 0;
     }
     return 1;

@@ -15,7 +15,7 @@ class RadioImage;
 // Finds and identifies the radio, checks it (write rules for mode 3, read rules otherwise),
 // refuses in mode 3 a radio whose range differs from the document's (message 1142), adopts
 // the radio's identity, and switches it into `mode`. Returns 1 with the port left open (the
-// caller ends with SetMode(1) and closes the port), 0 with the port closed.
+// caller ends with setMode(1) and closes the port), 0 with the port closed.
 int ConnectService(RadioProtocol& protocol, LinkHost& host, std::uint16_t mode);
 
 }  // namespace mq

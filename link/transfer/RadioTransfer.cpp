@@ -61,15 +61,15 @@ ConnectResult connectRadio(RadioProtocol& protocol, LinkHost& host, bool forWrit
                            RadioConnection& out) {
     RadioIdentity& current = identity();
     UserPrompt& prompt = host.prompt();
-    const int port = protocol.FindRadio(
+    const int port = protocol.findRadio(
         current.comPort, kBaud, kDataBits, kParityNone, kTwoStopBits,
         [&](int id) { prompt.inform(id, language().message(id), PromptIcon::Warning); });
     if (port == 0) {
         return ConnectResult::NoRadio;
     }
     current.comPort = port;
-    if (protocol.Identify(kExpectedFirmware, out.id) != 1) {
-        protocol.Close();
+    if (protocol.identify(kExpectedFirmware, out.id) != 1) {
+        protocol.close();
         prompt.inform(MessageId::IdentityUnreadable,
                       language().message(MessageId::IdentityUnreadable), PromptIcon::Error);
         return ConnectResult::Refused;
@@ -84,7 +84,7 @@ ConnectResult connectRadio(RadioProtocol& protocol, LinkHost& host, bool forWrit
         // The read rules load the reported type's ranges before judging the version; the
         // table must describe the document's type again.
         catalogue().loadRanges(current.radioType);
-        protocol.Close();
+        protocol.close();
         return ConnectResult::Refused;
     }
     out.rangeText = formatRange(out.range.lower, out.range.upper);
@@ -114,7 +114,7 @@ RadioTransfer::RadioTransfer(Direction direction, LinkHost& host, RadioImage& im
 
 RadioTransfer::~RadioTransfer() {
     wait();
-    protocol_->Close();
+    protocol_->close();
 }
 
 void RadioTransfer::inform(int messageId, const std::string& arg, PromptIcon icon) {
@@ -162,8 +162,8 @@ TransferStart RadioTransfer::startRead(TransferObserver& observer) {
     current.rangeText = connection_.rangeText;
 
     buffer_.fill(0x00);
-    if (protocol_->SetMode(kModeRead) == 0) {
-        protocol_->Close();
+    if (protocol_->setMode(kModeRead) == 0) {
+        protocol_->close();
         restoreIdentity();
         inform(MessageId::NoRadioFound, {}, PromptIcon::Warning);
         return TransferStart::Refused;
@@ -180,7 +180,7 @@ TransferStart RadioTransfer::startWrite(TransferObserver& observer) {
     const RadioIdentity& current = identity();
     if (current.lowerLimit() < connection_.range.lower ||
         current.upperLimit() > connection_.range.upper) {
-        protocol_->Close();
+        protocol_->close();
         restoreIdentity();
         inform(MessageId::RadioBandTooNarrow, connection_.rangeText, PromptIcon::Warning);
         return TransferStart::Refused;
@@ -189,8 +189,8 @@ TransferStart RadioTransfer::startWrite(TransferObserver& observer) {
         adjustForFirmware(image_, connection_.id.firmware);
     }
     programDate_ = programDateNow();
-    if (protocol_->SetMode(kModeWrite) == 0) {
-        protocol_->Close();
+    if (protocol_->setMode(kModeWrite) == 0) {
+        protocol_->close();
         restoreIdentity();
         inform(MessageId::NoRadioFound, {}, PromptIcon::Warning);
         return TransferStart::Refused;
@@ -218,7 +218,7 @@ void RadioTransfer::guarded(TransferObserver& observer,
 void RadioTransfer::readWorker(TransferObserver& observer) {
     for (int k = 0; k < kBlocks; ++k) {
         const auto address = static_cast<std::uint32_t>(k * kBlockSize);
-        if (protocol_->ReadMemoryChecked(address, kBlockSize, &buffer_[address]) != 1) {
+        if (protocol_->readMemoryChecked(address, kBlockSize, &buffer_[address]) != 1) {
             failedAddress_ = address;
             observer.transferEvent(TransferEvent::ReadFailed, address);
             return;  // the radio stays in the read mode
@@ -226,7 +226,7 @@ void RadioTransfer::readWorker(TransferObserver& observer) {
         observer.transferEvent(TransferEvent::ReadProgress,
                                static_cast<std::uint32_t>(k * 1600 / 2032));
     }
-    protocol_->SetMode(kModeIdle);
+    protocol_->setMode(kModeIdle);
     succeeded_ = true;
     observer.transferEvent(TransferEvent::ReadDone, 0);
 }
@@ -236,7 +236,7 @@ void RadioTransfer::writeWorker(TransferObserver& observer) {
     const auto total = static_cast<std::uint32_t>(frames.size());
     std::uint32_t counter = 1;
     for (const WriteFrame& f : frames) {
-        if (protocol_->WriteMemoryChecked(f.address, f.length, &buffer_[f.address]) != 1) {
+        if (protocol_->writeMemoryChecked(f.address, f.length, &buffer_[f.address]) != 1) {
             failedAddress_ = f.address;
             observer.transferEvent(TransferEvent::WriteFailed, f.address);
             return;  // the radio is partly written and stays in the write mode
@@ -244,14 +244,14 @@ void RadioTransfer::writeWorker(TransferObserver& observer) {
         observer.transferEvent(TransferEvent::WriteProgress, counter * 100 / total);
         ++counter;
     }
-    if (protocol_->WriteMemoryChecked(kProgramDateAddress,
+    if (protocol_->writeMemoryChecked(kProgramDateAddress,
                                       static_cast<std::uint16_t>(programDate_.size()),
                                       programDate_.data()) != 1) {
         failedAddress_ = kProgramDateAddress;
         observer.transferEvent(TransferEvent::WriteFailed, kProgramDateAddress);
         return;
     }
-    protocol_->SetMode(kModeIdle);
+    protocol_->setMode(kModeIdle);
     succeeded_ = true;
     observer.transferEvent(TransferEvent::WriteDone, 0);
 }
@@ -275,7 +275,7 @@ bool RadioTransfer::finish() {
         return false;
     }
     finished_ = true;
-    protocol_->Close();
+    protocol_->close();
     FrequencyRange range = connection_.range;
     if (direction_ == Direction::Read) {
         if (!succeeded_) {

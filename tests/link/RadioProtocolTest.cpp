@@ -51,14 +51,14 @@ struct ProtocolTest : ::testing::Test {
     void SetUp() override {
         line->devices = {"/dev/radio"};
         protocol.setPortMap(PortMap::singleDevice("/dev/radio"));
-        ASSERT_EQ(protocol.OpenPort(1), 1);
+        ASSERT_EQ(protocol.openPort(1), 1);
     }
 };
 
 TEST_F(ProtocolTest, WriteFrameMatchesTheRadioFormatByteForByte) {
     line->radio = [](const Bytes&) { return ack('E', 'a'); };
     const std::uint8_t data[] = {0x10};
-    EXPECT_EQ(protocol.WriteMemory(0x20, 1, data), 1);
+    EXPECT_EQ(protocol.writeMemory(0x20, 1, data), 1);
     ASSERT_EQ(line->requests.size(), 1u);
     EXPECT_EQ(line->requests[0],
               (Bytes{0x02, 0x45, 0x61, 0x06, 0x00, 0x20, 0x00, 0x00, 0x00, 0x10, 0x24, 0x03}));
@@ -67,7 +67,7 @@ TEST_F(ProtocolTest, WriteFrameMatchesTheRadioFormatByteForByte) {
     line->radio = [](const Bytes&) { return Bytes{}; };
     line->requests.clear();
     std::uint8_t out[16];
-    EXPECT_EQ(protocol.ReadMemory(0x7F0, 16, out), 0);
+    EXPECT_EQ(protocol.readMemory(0x7F0, 16, out), 0);
     ASSERT_EQ(line->requests.size(), 3u);  // three tries on silence, no pause between them
     EXPECT_EQ(line->requests[0], (Bytes{0x02, 'E', 'b', 0xF0, 0x07, 0, 0, 16, 0, 0x03}));
 }
@@ -79,12 +79,12 @@ TEST_F(ProtocolTest, ReplyOfRightLengthButWrongContentFailsWithoutRetry) {
     Bytes reply = memoryReply(0x50, data);
     line->radio = [&](const Bytes&) { return reply; };
     std::uint8_t out[16] = {};
-    ASSERT_EQ(protocol.ReadMemory(0x50, 16, out), 1);
+    ASSERT_EQ(protocol.readMemory(0x50, 16, out), 1);
     EXPECT_EQ(Bytes(out, out + 16), data);
 
     reply[12] ^= 0x01;  // one data byte altered on the line
     line->requests.clear();
-    EXPECT_EQ(protocol.ReadMemory(0x50, 16, out), 0);
+    EXPECT_EQ(protocol.readMemory(0x50, 16, out), 0);
     EXPECT_EQ(line->requests.size(), 1u);
 }
 
@@ -97,7 +97,7 @@ TEST_F(ProtocolTest, TransactRetriesShortRepliesAndLineErrors) {
         return ack('M', 'a');
     };
     line->lineErrorPending = true;  // the first try's reply is spoilt by a line error
-    EXPECT_EQ(protocol.SetMode(kModeRead), 1);
+    EXPECT_EQ(protocol.setMode(kModeRead), 1);
     EXPECT_EQ(line->requests.size(), 2u);
     EXPECT_EQ(line->requests[0], (Bytes{kStx, 'M', 'a', 2, 0, kEtx}));
 }
@@ -128,7 +128,7 @@ TEST_F(ProtocolTest, AfterATimeOutTheLineIsDrainedAndTheBlockConfirmed) {
     std::uint8_t out[16];
 
     line->stallReplies = 1;  // the first reply arrives late
-    ASSERT_EQ(protocol.ReadMemoryChecked(0x10, 16, out), 1);
+    ASSERT_EQ(protocol.readMemoryChecked(0x10, 16, out), 1);
     EXPECT_EQ(Bytes(out, out + 16), Bytes(memory.begin() + 0x10, memory.begin() + 0x20));
     // The try that timed out, the retry after draining, the confirming read after draining.
     EXPECT_EQ(line->requests.size(), 3u);
@@ -148,7 +148,7 @@ TEST_F(ProtocolTest, AfterATimeOutTheLineIsDrainedAndTheBlockConfirmed) {
     for (const auto& c : cases) {
         line->stallReplies = 1;
         changes = c.replies;
-        EXPECT_EQ(protocol.ReadMemoryChecked(0x20, 16, out), c.result);
+        EXPECT_EQ(protocol.readMemoryChecked(0x20, 16, out), c.result);
         if (c.result == 1) {
             EXPECT_EQ(Bytes(out, out + 16), c.data);
         }
@@ -159,13 +159,13 @@ TEST_F(ProtocolTest, AfterATimeOutTheLineIsDrainedAndTheBlockConfirmed) {
     const Bytes data(16, 0x5C);
     line->requests.clear();
     line->stallReplies = 1;
-    EXPECT_EQ(protocol.WriteMemoryChecked(0x30, 16, data.data()), 1);
+    EXPECT_EQ(protocol.writeMemoryChecked(0x30, 16, data.data()), 1);
     ASSERT_EQ(line->requests.size(), 3u);
     EXPECT_EQ(line->requests[2][2], 'b');  // the read-back
     storesWrites = false;
     line->stallReplies = 1;
     const Bytes other(16, 0x77);
-    EXPECT_EQ(protocol.WriteMemoryChecked(0x30, 16, other.data()), 0);
+    EXPECT_EQ(protocol.writeMemoryChecked(0x30, 16, other.data()), 0);
 }
 
 TEST_F(ProtocolTest, ModeAnswersMapToStatuses) {
@@ -180,7 +180,7 @@ TEST_F(ProtocolTest, ModeAnswersMapToStatuses) {
     };
     for (const auto& c : cases) {
         line->radio = [&](const Bytes&) { return c.reply; };
-        EXPECT_EQ(protocol.SetMode(kModeWrite), c.expected);
+        EXPECT_EQ(protocol.setMode(kModeWrite), c.expected);
     }
 }
 
@@ -225,7 +225,7 @@ TEST_F(ProtocolTest, IdentifyReadsTheFiveItemsInOrderAndStopsAtTheFirstFailure) 
         return {};
     };
     RadioIdentification id;
-    ASSERT_EQ(protocol.Identify(kExpectedFirmware, id), 1);
+    ASSERT_EQ(protocol.identify(kExpectedFirmware, id), 1);
     EXPECT_EQ(id.modelName, "KX-400U");
     EXPECT_EQ(id.radioType, "MQ-370");
     EXPECT_EQ(id.firmware, "5.02.01.001");
@@ -245,7 +245,7 @@ TEST_F(ProtocolTest, IdentifyReadsTheFiveItemsInOrderAndStopsAtTheFirstFailure) 
         r[r.size() - 2] ^= 0xFF;
         return r;
     };
-    EXPECT_EQ(protocol.Identify(kExpectedFirmware, id), 0);
+    EXPECT_EQ(protocol.identify(kExpectedFirmware, id), 0);
     EXPECT_EQ(line->requests.size(), 1u);
 }
 
@@ -253,7 +253,7 @@ TEST_F(ProtocolTest, TuningCommandsAndTheirAcknowledgements) {
     // No answer to the tuning mode: -1 and nothing else is sent.
     line->radio = [](const Bytes&) { return Bytes{}; };
     std::uint8_t value[2];
-    EXPECT_EQ(protocol.ReadTuningValue(0x8020, value, 2), -1);
+    EXPECT_EQ(protocol.readTuningValue(0x8020, value, 2), -1);
     EXPECT_EQ(line->requests.size(), 3u);
 
     line->requests.clear();
@@ -268,18 +268,18 @@ TEST_F(ProtocolTest, TuningCommandsAndTheirAcknowledgements) {
             return ack('O', static_cast<char>(req[2]));
         return {};
     };
-    ASSERT_EQ(protocol.ReadTuningValue(0x8020, value, 2), 1);
+    ASSERT_EQ(protocol.readTuningValue(0x8020, value, 2), 1);
     EXPECT_EQ(value[0], 0x34);
     EXPECT_EQ(value[1], 0x12);
     EXPECT_EQ(line->requests[1], (Bytes{kStx, 'V', 'b', 0x20, 0x80, kEtx}));
     const std::uint8_t set[] = {0x7F, 0x00};
-    EXPECT_EQ(protocol.WriteTuningValue(0x850B, set, 2), 1);
+    EXPECT_EQ(protocol.writeTuningValue(0x850B, set, 2), 1);
     EXPECT_EQ(line->requests.back(), (Bytes{kStx, 'V', 'a', 0x0B, 0x85, 0x7F, 0x00, kEtx}));
-    EXPECT_EQ(protocol.EndTuning(true), 1);
+    EXPECT_EQ(protocol.endTuning(true), 1);
     EXPECT_EQ(line->requests.back(), (Bytes{kStx, 'V', 'j', 0, 0, kEtx}));
-    EXPECT_EQ(protocol.EndTuning(false), 1);
+    EXPECT_EQ(protocol.endTuning(false), 1);
     EXPECT_EQ(line->requests.back(), (Bytes{kStx, 'V', 'k', 0, 0, kEtx}));
-    EXPECT_EQ(protocol.TransmitTest('b', true), 1);
+    EXPECT_EQ(protocol.transmitTest('b', true), 1);
     EXPECT_EQ(line->requests.back(), (Bytes{kStx, 'O', 'b', 1, 0, kEtx}));
 
     // A value reply for another index is refused.
@@ -288,7 +288,7 @@ TEST_F(ProtocolTest, TuningCommandsAndTheirAcknowledgements) {
             return ack('M', 'a');
         return {kStx, 'V', 'c', 0x21, 0x80, 0x34, 0x12, kEtx};
     };
-    EXPECT_EQ(protocol.ReadTuningValue(0x8020, value, 2), 0);
+    EXPECT_EQ(protocol.readTuningValue(0x8020, value, 2), 0);
 }
 
 TEST(FindRadio, TriesTheRememberedPortThenScansAndReportsWhenNoneAnswers) {
@@ -305,8 +305,8 @@ TEST(FindRadio, TriesTheRememberedPortThenScansAndReportsWhenNoneAnswers) {
 
     // Remembered port 9 is there but silent: four repeated probes (3 tries each), then the
     // scan from port 1 on, one probe per port that opens.
-    EXPECT_EQ(protocol.FindRadio(9, 9600, 8, kParityNone, kTwoStopBits, reporter), 12);
-    EXPECT_TRUE(protocol.IsOpen());
+    EXPECT_EQ(protocol.findRadio(9, 9600, 8, kParityNone, kTwoStopBits, reporter), 12);
+    EXPECT_TRUE(protocol.isOpen());
     EXPECT_EQ(line->opened, (std::vector<std::string>{map.devicePath(9), map.devicePath(2),
                                                       map.devicePath(9), map.devicePath(12)}));
     EXPECT_EQ(line->requests.size(), 4u * 3 + 3 + 3 + 1);
@@ -314,14 +314,14 @@ TEST(FindRadio, TriesTheRememberedPortThenScansAndReportsWhenNoneAnswers) {
 
     // Remembered port 0 (or one that does not exist) goes straight to the scan.
     line->opened.clear();
-    protocol.Close();
-    EXPECT_EQ(protocol.FindRadio(0, 9600, 8, kParityNone, kTwoStopBits, reporter), 12);
+    protocol.close();
+    EXPECT_EQ(protocol.findRadio(0, 9600, 8, kParityNone, kTwoStopBits, reporter), 12);
     EXPECT_EQ(line->opened.front(), map.devicePath(2));
 
     line->radio = [](const Bytes&) { return Bytes{}; };
-    protocol.Close();
-    EXPECT_EQ(protocol.FindRadio(12, 9600, 8, kParityNone, kTwoStopBits, reporter), 0);
-    EXPECT_FALSE(protocol.IsOpen());
+    protocol.close();
+    EXPECT_EQ(protocol.findRadio(12, 9600, 8, kParityNone, kTwoStopBits, reporter), 0);
+    EXPECT_FALSE(protocol.isOpen());
     EXPECT_EQ(reported, (std::vector<int>{MessageId::NoRadioFound}));
 }
 

@@ -22,23 +22,23 @@ class ScriptedTransport : public ByteTransport {
 public:
     // The radio: given a request, the reply it sends (empty: says nothing).
     std::function<Bytes(const Bytes&)> radio;
-    // Device paths that exist; Open of any other path fails.
+    // Device paths that exist; open of any other path fails.
     std::set<std::string> devices;
     // After this many bytes written the line is cut: nothing more reaches the radio.
     std::size_t cutAfterBytes = std::numeric_limits<std::size_t>::max();
-    // A line error is reported by the next Read.
+    // A line error is reported by the next read.
     bool lineErrorPending = false;
     // The radio hangs: the replies to the next this many requests are held back and arrive
     // late, just after the next request has gone out, unless the line is drained first.
     int stallReplies = 0;
-    int discards = 0;  // DiscardUntilSilent calls
+    int discards = 0;  // discardUntilSilent calls
 
-    std::vector<std::string> opened;  // every successful Open, in order
+    std::vector<std::string> opened;  // every successful open, in order
     std::vector<Bytes> requests;      // every request that reached the radio
     std::string current;
     std::size_t written = 0;
 
-    int Open(const std::string& path) override {
+    int open(const std::string& path) override {
         if (!current.empty() || devices.count(path) == 0) {
             return 0;
         }
@@ -46,19 +46,19 @@ public:
         opened.push_back(path);
         return 1;
     }
-    int Close() override {
+    int close() override {
         current.clear();
         pending_.clear();
         return 1;
     }
-    bool IsOpen() const override { return !current.empty(); }
-    int SetLine(std::uint32_t, std::uint8_t, std::uint8_t, std::uint8_t) override { return 1; }
-    int SetReadTimeout(std::uint32_t) override { return 1; }
-    int PurgeInput() override {
+    bool isOpen() const override { return !current.empty(); }
+    int setLine(std::uint32_t, std::uint8_t, std::uint8_t, std::uint8_t) override { return 1; }
+    int setReadTimeout(std::uint32_t) override { return 1; }
+    int purgeInput() override {
         pending_.clear();
         return 0;
     }
-    std::size_t Write(const std::uint8_t* data, std::size_t count) override {
+    std::size_t write(const std::uint8_t* data, std::size_t count) override {
         const bool cut = written + count > cutAfterBytes;
         written += count;
         if (cut) {
@@ -76,7 +76,7 @@ public:
         }
         return count;
     }
-    std::size_t Read(std::uint8_t* data, std::size_t count) override {
+    std::size_t read(std::uint8_t* data, std::size_t count) override {
         if (lineErrorPending) {
             lineErrorPending = false;
             return 0;
@@ -88,7 +88,7 @@ public:
         return n;
     }
 
-    bool DiscardUntilSilent(std::uint32_t, std::uint32_t) override {
+    bool discardUntilSilent(std::uint32_t, std::uint32_t) override {
         ++discards;
         pending_.clear();
         late_.clear();

@@ -53,23 +53,23 @@ struct SerialPortTest : ::testing::Test {
     SerialPort port;
     void SetUp() override {
         ASSERT_FALSE(pty.path.empty());
-        ASSERT_EQ(port.Open(pty.path), 1);
-        ASSERT_EQ(port.SetLine(9600, 8, kParityNone, kTwoStopBits), 1);
+        ASSERT_EQ(port.open(pty.path), 1);
+        ASSERT_EQ(port.setLine(9600, 8, kParityNone, kTwoStopBits), 1);
     }
 };
 
 TEST(SerialPortOpen, MissingDeviceOrNonTerminalLeavesThePortClosed) {
     SerialPort port;
-    EXPECT_EQ(port.Open("/dev/does-not-exist"), 0);
-    EXPECT_EQ(port.Open("/dev/null"), 0);  // not a terminal
-    EXPECT_FALSE(port.IsOpen());
-    EXPECT_EQ(port.Close(), 1);
-    EXPECT_EQ(port.Close(), 1);
+    EXPECT_EQ(port.open("/dev/does-not-exist"), 0);
+    EXPECT_EQ(port.open("/dev/null"), 0);  // not a terminal
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.close(), 1);
+    EXPECT_EQ(port.close(), 1);
 }
 
 TEST_F(SerialPortTest, OpensExclusivelyAndSetsARaw8N2Line) {
     SerialPort second;
-    EXPECT_EQ(second.Open(pty.path), 0);
+    EXPECT_EQ(second.open(pty.path), 0);
 
     termios t{};
     ASSERT_EQ(tcgetattr(port.fd(), &t), 0);
@@ -81,7 +81,7 @@ TEST_F(SerialPortTest, OpensExclusivelyAndSetsARaw8N2Line) {
     EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
     EXPECT_EQ(t.c_oflag & OPOST, 0u);
 
-    EXPECT_EQ(port.SetLine(12345, 8, kParityNone, kTwoStopBits), 0);  // no such rate
+    EXPECT_EQ(port.setLine(12345, 8, kParityNone, kTwoStopBits), 0);  // no such rate
 }
 
 TEST(SerialPortClose, PutsThePreviousLineSettingsBack) {
@@ -91,8 +91,8 @@ TEST(SerialPortClose, PutsThePreviousLineSettingsBack) {
     ASSERT_NE(before.c_lflag & ICANON, 0u);  // a fresh terminal is in line mode
     {
         SerialPort port;
-        ASSERT_EQ(port.Open(pty.path), 1);
-        ASSERT_EQ(port.SetLine(9600, 8, kParityNone, kTwoStopBits), 1);
+        ASSERT_EQ(port.open(pty.path), 1);
+        ASSERT_EQ(port.setLine(9600, 8, kParityNone, kTwoStopBits), 1);
     }
     termios after{};
     ASSERT_EQ(tcgetattr(pty.slave, &after), 0);
@@ -100,16 +100,16 @@ TEST(SerialPortClose, PutsThePreviousLineSettingsBack) {
     EXPECT_EQ(after.c_cflag, before.c_cflag);
     EXPECT_EQ(after.c_iflag, before.c_iflag);
     SerialPort again;  // and the port is free again
-    EXPECT_EQ(again.Open(pty.path), 1);
+    EXPECT_EQ(again.open(pty.path), 1);
 }
 
 TEST_F(SerialPortTest, ReadReturnsQueuedBytesAtOnceAndAShortCountAfterTheTimeout) {
-    port.SetReadTimeout(300);
+    port.setReadTimeout(300);
     pty.send("abcdef");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     char buf[8] = {};
     auto t0 = Clock::now();
-    EXPECT_EQ(port.Read(reinterpret_cast<std::uint8_t*>(buf), 6), 6u);
+    EXPECT_EQ(port.read(reinterpret_cast<std::uint8_t*>(buf), 6), 6u);
     EXPECT_LT(elapsedMs(t0), 50);
     EXPECT_STREQ(buf, "abcdef");
 
@@ -117,7 +117,7 @@ TEST_F(SerialPortTest, ReadReturnsQueuedBytesAtOnceAndAShortCountAfterTheTimeout
     pty.send("xy");
     t0 = Clock::now();
     const double cpu0 = threadCpuMs();
-    EXPECT_EQ(port.Read(reinterpret_cast<std::uint8_t*>(buf), 6), 2u);
+    EXPECT_EQ(port.read(reinterpret_cast<std::uint8_t*>(buf), 6), 2u);
     const auto waited = elapsedMs(t0);
     EXPECT_GE(waited, 300);
     EXPECT_LT(waited, 600);
@@ -125,7 +125,7 @@ TEST_F(SerialPortTest, ReadReturnsQueuedBytesAtOnceAndAShortCountAfterTheTimeout
 }
 
 TEST_F(SerialPortTest, ReadWithoutTimeoutWaitsForTheWholeCount) {
-    port.SetReadTimeout(0);
+    port.setReadTimeout(0);
     std::thread radio([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         pty.send("12");
@@ -133,7 +133,7 @@ TEST_F(SerialPortTest, ReadWithoutTimeoutWaitsForTheWholeCount) {
         pty.send("345");
     });
     char buf[6] = {};
-    EXPECT_EQ(port.Read(reinterpret_cast<std::uint8_t*>(buf), 5), 5u);
+    EXPECT_EQ(port.read(reinterpret_cast<std::uint8_t*>(buf), 5), 5u);
     radio.join();
     EXPECT_STREQ(buf, "12345");
 }
@@ -141,16 +141,16 @@ TEST_F(SerialPortTest, ReadWithoutTimeoutWaitsForTheWholeCount) {
 TEST_F(SerialPortTest, PurgeDiscardsOnlyWhatHasArrived) {
     pty.send("stale");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(port.PurgeInput(), 0);
+    EXPECT_EQ(port.purgeInput(), 0);
     const std::uint8_t request[] = {0x02, 'P', 'a', 0x03};
-    EXPECT_EQ(port.Write(request, 4), 4u);
+    EXPECT_EQ(port.write(request, 4), 4u);
     std::uint8_t seen[4] = {};
     ASSERT_EQ(read(pty.master, seen, 4), 4);  // the request still went out
     EXPECT_EQ(std::memcmp(seen, request, 4), 0);
     pty.send("fresh");
-    port.SetReadTimeout(300);
+    port.setReadTimeout(300);
     char buf[6] = {};
-    EXPECT_EQ(port.Read(reinterpret_cast<std::uint8_t*>(buf), 5), 5u);
+    EXPECT_EQ(port.read(reinterpret_cast<std::uint8_t*>(buf), 5), 5u);
     EXPECT_STREQ(buf, "fresh");
 }
 
@@ -167,21 +167,21 @@ protected:
 TEST(SerialPortLineError, EndsTheReadWithZeroEvenWithBytesQueued) {
     Pty pty;
     FlakyLinePort port;
-    ASSERT_EQ(port.Open(pty.path), 1);
-    ASSERT_EQ(port.SetLine(9600, 8, kParityNone, kTwoStopBits), 1);
-    port.SetReadTimeout(300);
+    ASSERT_EQ(port.open(pty.path), 1);
+    ASSERT_EQ(port.setLine(9600, 8, kParityNone, kTwoStopBits), 1);
+    port.setReadTimeout(300);
     pty.send("abcdef");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::uint8_t buf[6];
     port.checksUntilError = 0;
-    EXPECT_EQ(port.Read(buf, 6), 0u);
+    EXPECT_EQ(port.read(buf, 6), 0u);
 
-    port.PurgeInput();
+    port.purgeInput();
     pty.send("ab");  // an error while waiting for the rest
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     port.checksUntilError = 2;
     const auto t0 = Clock::now();
-    EXPECT_EQ(port.Read(buf, 6), 0u);
+    EXPECT_EQ(port.read(buf, 6), 0u);
     EXPECT_LT(elapsedMs(t0), 200);
 }
 

@@ -23,12 +23,12 @@ struct Connection {
         EXPECT_TRUE(sim.open());
         sim.start();
         protocol.setPortMap(PortMap::singleDevice(sim.devicePath()));
-        EXPECT_EQ(protocol.OpenPort(1), 1);
-        protocol.transport().SetLine(9600, 8, kParityNone, kTwoStopBits);
-        protocol.transport().SetReadTimeout(kReplyTimeoutMs);
+        EXPECT_EQ(protocol.openPort(1), 1);
+        protocol.transport().setLine(9600, 8, kParityNone, kTwoStopBits);
+        protocol.transport().setReadTimeout(kReplyTimeoutMs);
     }
     ~Connection() {
-        protocol.Close();
+        protocol.close();
         sim.stop();
     }
 };
@@ -40,9 +40,9 @@ TEST(Simulator, ReportsItsIdentityAndRangeExactlyAsConfigured) {
     radio.signalCode = 3;
     radio.firmware = "2.02.00.015";
     Connection c(radio);
-    ASSERT_EQ(c.protocol.Probe(), 1);
+    ASSERT_EQ(c.protocol.probe(), 1);
     RadioIdentification id;
-    ASSERT_EQ(c.protocol.Identify(kExpectedFirmware, id), 1);
+    ASSERT_EQ(c.protocol.identify(kExpectedFirmware, id), 1);
     EXPECT_EQ(id.radioType, "MQ-370");
     EXPECT_EQ(id.modelName, "MQ-370U");
     EXPECT_EQ(id.firmware, "2.02.00.015");
@@ -58,22 +58,22 @@ TEST(Simulator, KeepsTuningValuesOnlyWhenToldToAndWritesMemory) {
     Connection c(RadioConfig{});
     std::uint8_t v[2];
     const std::uint8_t set[] = {0x42, 0x00};
-    ASSERT_EQ(c.protocol.WriteTuningValue(0x8020, set, 2), 1);
-    ASSERT_EQ(c.protocol.ReadTuningValue(0x8020, v, 2), 1);
+    ASSERT_EQ(c.protocol.writeTuningValue(0x8020, set, 2), 1);
+    ASSERT_EQ(c.protocol.readTuningValue(0x8020, v, 2), 1);
     EXPECT_EQ(v[0], 0x42);
-    ASSERT_EQ(c.protocol.EndTuning(false), 1);  // discard
-    ASSERT_EQ(c.protocol.ReadTuningValue(0x8020, v, 2), 1);
+    ASSERT_EQ(c.protocol.endTuning(false), 1);  // discard
+    ASSERT_EQ(c.protocol.readTuningValue(0x8020, v, 2), 1);
     EXPECT_EQ(v[0], 0x80);
-    ASSERT_EQ(c.protocol.WriteTuningValue(0x8020, set, 2), 1);
-    ASSERT_EQ(c.protocol.EndTuning(true), 1);  // keep
-    ASSERT_EQ(c.protocol.ReadTuningValue(0x8020, v, 2), 1);
+    ASSERT_EQ(c.protocol.writeTuningValue(0x8020, set, 2), 1);
+    ASSERT_EQ(c.protocol.endTuning(true), 1);  // keep
+    ASSERT_EQ(c.protocol.readTuningValue(0x8020, v, 2), 1);
     EXPECT_EQ(v[0], 0x42);
-    EXPECT_EQ(c.protocol.TransmitTest('a', true), 1);
+    EXPECT_EQ(c.protocol.transmitTest('a', true), 1);
 
     const std::uint8_t data[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    ASSERT_EQ(c.protocol.WriteMemory(0x330, 9, data), 1);
+    ASSERT_EQ(c.protocol.writeMemory(0x330, 9, data), 1);
     std::uint8_t back[16];
-    ASSERT_EQ(c.protocol.ReadMemory(0x330, 16, back), 1);
+    ASSERT_EQ(c.protocol.readMemory(0x330, 16, back), 1);
     EXPECT_EQ(back[0], 1);
     EXPECT_EQ(back[8], 9);
     EXPECT_EQ(back[9], 0xFF);
@@ -85,25 +85,25 @@ TEST(Simulator, FaultsAreRecoveredByRetriesOrEndTheExchange) {
         RadioConfig radio;
         radio.lineErrorAfter = 1;  // the second reply is broken off
         Connection c(radio);
-        EXPECT_EQ(c.protocol.Probe(), 1);
-        EXPECT_EQ(c.protocol.SetMode(kModeRead), 1);  // recovered by the retry
+        EXPECT_EQ(c.protocol.probe(), 1);
+        EXPECT_EQ(c.protocol.setMode(kModeRead), 1);  // recovered by the retry
         EXPECT_EQ(c.sim.frames(), 3);
     }
     {
         RadioConfig radio;
         radio.silentAfter = 2;  // the cable is pulled after two frames
         Connection c(radio);
-        EXPECT_EQ(c.protocol.Probe(), 1);
-        EXPECT_EQ(c.protocol.SetMode(kModeRead), 1);
+        EXPECT_EQ(c.protocol.probe(), 1);
+        EXPECT_EQ(c.protocol.setMode(kModeRead), 1);
         std::uint8_t block[16];
-        EXPECT_EQ(c.protocol.ReadMemory(0, 16, block), 0);
+        EXPECT_EQ(c.protocol.readMemory(0, 16, block), 0);
         EXPECT_EQ(c.sim.frames(), 5);  // three tries
     }
     {
         RadioConfig radio;
         radio.refuseMode = true;
         Connection c(radio);
-        EXPECT_EQ(c.protocol.SetMode(kModeWrite), -1);
+        EXPECT_EQ(c.protocol.setMode(kModeWrite), -1);
     }
 }
 
@@ -116,7 +116,7 @@ TEST(Simulator, PacedLikeARealLine) {
     const int blocks = 12;
     const auto t0 = std::chrono::steady_clock::now();
     for (int k = 0; k < blocks; ++k) {
-        ASSERT_EQ(c.protocol.ReadMemory(16 * k, 16, block), 1);
+        ASSERT_EQ(c.protocol.readMemory(16 * k, 16, block), 1);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -251,15 +251,15 @@ TEST_F(Transfer, ServiceConnectionAdoptsTheRadioOrRefusesAnotherRange) {
     RadioProtocol protocol;
     protocol.setPortMap(PortMap::singleDevice(sim->devicePath()));
     ASSERT_EQ(ConnectService(protocol, host, kModeTuning), 1);
-    EXPECT_TRUE(protocol.IsOpen());
+    EXPECT_TRUE(protocol.isOpen());
     EXPECT_EQ(identity().modelName, "MQ-370F");
     EXPECT_EQ(identity().signalCode, 3);
-    protocol.SetMode(kModeIdle);
-    protocol.Close();
+    protocol.setMode(kModeIdle);
+    protocol.close();
 
     identity().rangeText = "136-174";
     ASSERT_EQ(ConnectService(protocol, host, kModeWrite), 0);
-    EXPECT_FALSE(protocol.IsOpen());
+    EXPECT_FALSE(protocol.isOpen());
     EXPECT_EQ(host.shown.ids().back(), MessageId::RadioBandTooNarrow);
     sim->stop();
 }
