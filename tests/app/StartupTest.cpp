@@ -14,8 +14,8 @@ namespace {
 TEST(Startup, AMissingProgramDirectoryOrLanguageFileStopsTheProgram) {
     test::TempHome home;
     const std::string offscreen = "QT_QPA_PLATFORM=offscreen";
-    auto r = test::runTool("mqcps", "--no-splash --home " + test::quote(home.file("absent")),
-                           offscreen);
+    auto r =
+        test::runTool("mqcps", "--no-splash --home " + test::quote(home.file("absent")), offscreen);
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.err.find(home.file("absent").string() + " does not exist"), std::string::npos)
         << r.err;
