@@ -7,7 +7,8 @@ namespace mq::CommandId {
 
 inline constexpr int RadioInformation = 32800;
 inline constexpr int RadioSettingsGroup = 32801;  // the group node of the six below
-inline constexpr int Keys = 32802, Miscellaneous = 32803, Volume = 32805, Vox = 32809, Mode = 32815;
+inline constexpr int Keys = 32802, Miscellaneous = 32803, Volume = 32805, Microphone = 32807,
+                     Vox = 32809, Mode = 32815;
 inline constexpr int ChannelGroup = 32821, Channel = 32822;
 inline constexpr int PersonalityGroup = 32823, Personality = 32824;
 inline constexpr int DtmfSystem = 32854, ScanList = 32884, Emergency = 32885, Embedded = 32886,

@@ -54,6 +54,9 @@
     X(WriteToRadioTitle, 1602)                                                          \
     X(ReadProgress, 1604)         /* the percent follows */                             \
     X(WriteProgress, 1605)                                                              \
+    X(TestFreqTitle, 4000)                                                              \
+    X(TestFreqChannelsLabel, 4010)                                                      \
+    X(TestFreqPointsLabel, 4011)                                                        \
     X(TestFreqColumns, 4014)      /* number, receive and transmit column headers */     \
     X(BaseBandSwitch, 7400)       /* value lists of the base-band settings */           \
     X(BaseBandLevels2, 7401)                                                            \
@@ -358,6 +361,7 @@
     X(TreeKeys, 32802)                                                              \
     X(TreeMiscellaneous, 32803)                                                     \
     X(TreeVolume, 32805)                                                            \
+    X(TreeMicrophone, 32807)                                                        \
     X(TreeVox, 32809)                                                               \
     X(TreeMode, 32815)                                                              \
     X(TreeChannels, 32821)                                                          \

@@ -24,6 +24,8 @@
 #include "core/ProgramDir.h"
 #include "core/Settings.h"
 #include "image/RadioImage.h"
+#include "service/pages/RegisterServiceViews.h"
+#include "settings/pages/RegisterSettingsViews.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/QtPrompt.h"
@@ -74,6 +76,13 @@ void registerEditors() {
     r.add(std::move(radio));
     static ui::QtPrompt channelPrompt;  // the channel editor's range message
     pages::registerChannelViews(r, RadioImage::instance().book(), &channelPrompt);
+    auto& image = RadioImage::instance();
+    static ui::QtPrompt keysPrompt;  // the key editor's VOX message
+    pages::registerSettingsViews(r,
+                                 {image.buttonKeys(), image.vox(), image.volume(),
+                                  image.microphone(), image.misc(), image.modes()},
+                                 &keysPrompt);
+    pages::registerServiceViews(r, image.testFreqs());
 }
 
 namespace {

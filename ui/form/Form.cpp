@@ -244,6 +244,14 @@ void Form::setCurrentRow(int id, int row) {
     changed(id);
 }
 
+void Form::setPicture(int id, std::string path) {
+    auto& c = mut(id);
+    if (c.picture == path)
+        return;
+    c.picture = std::move(path);
+    changed(id);
+}
+
 void Form::setRadioGroup(int id, int group) {
     radioGroups_[id] = group;
 }

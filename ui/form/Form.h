@@ -27,6 +27,7 @@ enum class ControlKind {
     Spin,      // up/down buttons beside a buddy control
     Tabs,      // tabbed sheet: one page per item
     Grid,      // table of text cells
+    Picture,   // a picture from a file, at its own size
 };
 
 enum class FormEvent {
@@ -76,6 +77,7 @@ struct Control {
     std::vector<int> columnWidths;                   // grid: pixels; missing or 0 = default
     int headerHeight = 0;                            // grid: pixels; 0 = default
     int currentRow = -1;                             // grid: the selected row, -1 none
+    std::string picture;                             // picture: the image file's path
 
     CellKind cellKind(int row, int column) const;
 
@@ -154,6 +156,8 @@ public:
     void setCellKinds(int id, std::vector<std::vector<CellKind>> kinds);
     void setColumnItems(int id, std::vector<std::vector<ListItem>> items);
     void setCurrentRow(int id, int row);
+    // Picture: the image file it shows (empty: none).
+    void setPicture(int id, std::string path);
     // Direct access for settings that the binding reads once (kinds, limits, buddies).
     Control& configure(int id);
 

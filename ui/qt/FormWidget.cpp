@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -183,6 +184,7 @@ QWidget* FormWidget::create(const Control& c) {
     QWidget* w = nullptr;
     switch (c.kind) {
         case ControlKind::Label:
+        case ControlKind::Picture:
             w = new QLabel(this);
             break;
         case ControlKind::Edit:
@@ -412,6 +414,10 @@ void FormWidget::sync(int id) {
     switch (c->kind) {
         case ControlKind::Label:
             static_cast<QLabel*>(w)->setText(qs(c->caption));
+            break;
+        case ControlKind::Picture:
+            static_cast<QLabel*>(w)->setPixmap(c->picture.empty() ? QPixmap()
+                                                                  : QPixmap(qs(c->picture)));
             break;
         case ControlKind::Edit:
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
