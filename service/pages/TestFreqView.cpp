@@ -36,12 +36,15 @@ CViewTestFreq::CViewTestFreq(TestFreqData& data) : FormPage("CViewTestFreq"), da
         c.cells.assign(rows.count, std::vector<std::string>(3));
         c.cellKinds.assign(rows.count, {CellKind::Fixed, CellKind::Frequency, CellKind::Frequency});
         c.columnWidths = {50, 150, 150};
+        c.fitContents = true;
         for (size_t r = 0; r < rows.count; ++r)
             c.cells[r][kNumberColumn] = std::to_string(r + 1);
         f.on(grid, ui::FormEvent::CellEdited, [this, grid] { cellEdited(grid); });
     }
-    f.setLayout(L::column({L::control(kChannelsLabel), L::control(kChannelGrid),
-                           L::control(kPointsLabel), L::control(kPointGrid)}));
+    f.setLayout(
+        L::columns({L::column({L::control(kChannelsLabel), L::control(kChannelGrid), L::stretch()}),
+                    L::column({L::control(kPointsLabel), L::control(kPointGrid), L::stretch()}),
+                    L::stretch()}));
 }
 
 void CViewTestFreq::initialUpdate() {

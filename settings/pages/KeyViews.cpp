@@ -27,8 +27,8 @@ CViewBtnKey::CViewBtnKey(ButtonKeyData& keys, const VoxData& vox, UserPrompt* pr
     std::vector<int> ids;
     for (const auto& c : ButtonKeyData::kControls)
         ids.push_back(c.control);
-    form().setLayout(L::columns({L::column({L::control(kPicture), L::stretch()}),
-                                 L::column({groupOf(ids), L::stretch()})}));
+    form().setLayout(
+        L::columns({L::control(kPicture), L::column({groupOf(ids), L::stretch()}), L::stretch()}));
 }
 
 std::string CViewBtnKey::pictureFile() {
@@ -87,9 +87,8 @@ CViewVox::CViewVox(VoxData& vox)
       vox_(vox) {
     hide(TextId::VoxInhibitOnReceive);
     hide(TextId::VoxProceedTone);
-    form().setLayout(L::column({groupOf({TextId::VoxGainLevels, TextId::VoxDelays,
-                                         TextId::VoxInhibitOnReceive, TextId::VoxProceedTone}),
-                                L::stretch()}));
+    form().setLayout(pageOf({TextId::VoxGainLevels, TextId::VoxDelays, TextId::VoxInhibitOnReceive,
+                             TextId::VoxProceedTone}));
 }
 
 void CViewVox::edited(int id, ui::FormEvent event) {

@@ -23,23 +23,21 @@ CViewVolume::CViewVolume(VolumeData& volume)
     for (int id : idsOf(VolumeData::kControls))
         if (id != AlertToneVolumes && id != AlarmVolumes)
             hide(id);
-    form().setLayout(L::column({groupOf(idsOf(VolumeData::kControls)), L::stretch()}));
+    form().setLayout(pageOf(idsOf(VolumeData::kControls)));
 }
 
 CViewMicphone::CViewMicphone(MicrophoneData& microphone)
     : SectionPage({"CViewMicphone", MicrophoneTitle, CommandId::Microphone, true}, microphone,
                   MicrophoneData::kControls) {
-    form().setLayout(L::column({groupOf(idsOf(MicrophoneData::kControls)), L::stretch()}));
+    form().setLayout(pageOf(idsOf(MicrophoneData::kControls)));
 }
 
 CViewMis::CViewMis(MiscData& misc)
     : SectionPage({"CViewMis", MiscTitle, CommandId::Miscellaneous, true}, misc,
                   MiscData::kControls),
       misc_(misc) {
-    form().setLayout(
-        L::column({groupOf({SquelchLevels, CtcssTailRevertOptions, BatterySaveDelays,
-                            BatterySaveModes, PowerLed, ScanLed, ChannelPlay, ChannelChangeBeep}),
-                   L::stretch()}));
+    form().setLayout(pageOf({SquelchLevels, CtcssTailRevertOptions, BatterySaveDelays,
+                             BatterySaveModes, PowerLed, ScanLed, ChannelPlay, ChannelChangeBeep}));
 }
 
 void CViewMis::setUp() {
@@ -71,9 +69,8 @@ void CViewMis::imageChanged(const ImageChange& change) {
 CViewMode::CViewMode(ModeData& mode)
     : SectionPage({"CViewMode", ModeTitle, CommandId::Mode, true}, mode, ModeData::kControls) {
     hide(DestinationMode);
-    form().setLayout(L::column(
-        {groupOf({PanelTestMode, CloneMode, FactoryCloneMode, SoftwareUpdateMode, DestinationMode}),
-         L::stretch()}));
+    form().setLayout(
+        pageOf({PanelTestMode, CloneMode, FactoryCloneMode, SoftwareUpdateMode, DestinationMode}));
 }
 
 void CViewMode::coupleCloneModes() {

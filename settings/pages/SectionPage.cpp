@@ -80,6 +80,10 @@ ui::LayoutItem SectionPage::groupOf(const std::vector<int>& controlIds) const {
     return L::group(spec_.dialogId, std::move(rows));
 }
 
+ui::LayoutItem SectionPage::pageOf(const std::vector<int>& controlIds) const {
+    return L::columns({L::column({groupOf(controlIds), L::stretch()}), L::stretch()});
+}
+
 void SectionPage::hide(int controlId) {
     form().setVisible(controlId, false);
     if (const ControlField* c = field(controlId); c && c->kind != mq::ControlKind::Check)

@@ -40,8 +40,10 @@ protected:
 
     // Stores the form into the section and, for editors that announce, tells of a change.
     void store(int changedId);
-    // The layout: a group box with the dialog's title around these controls in this order.
+    // A group box with the dialog's title around these controls in this order.
     ui::LayoutItem groupOf(const std::vector<int>& controlIds) const;
+    // The page: that group at the top, in the left half.
+    ui::LayoutItem pageOf(const std::vector<int>& controlIds) const;
     // Hides a control and its label; it is still loaded and stored.
     void hide(int controlId);
     // Enables a control unless the language file disables it for the current radio type.

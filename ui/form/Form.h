@@ -77,7 +77,8 @@ struct Control {
     std::vector<int> columnWidths;                   // grid: pixels; missing or 0 = default
     int headerHeight = 0;                            // grid: pixels; 0 = default
     int currentRow = -1;                             // grid: the selected row, -1 none
-    std::string picture;                             // picture: the image file's path
+    bool fitContents = false;  // grid: as large as its rows and columns, never scrolled
+    std::string picture;       // picture: the image file's path
 
     CellKind cellKind(int row, int column) const;
 

@@ -169,6 +169,25 @@ int FormWidget::idOf(const QWidget* w) const {
     return 0;
 }
 
+namespace {
+
+// A grid that shows every row and column at once: no stretched column, no scroll bars.
+void fitToContents(QTableWidget& g) {
+    g.horizontalHeader()->setStretchLastSection(false);
+    g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * g.frameWidth();
+    for (int col = 0; col < g.columnCount(); ++col)
+        width += g.columnWidth(col);
+    int height = 2 * g.frameWidth() + std::max(g.horizontalHeader()->height(),
+                                               g.horizontalHeader()->sizeHint().height());
+    for (int row = 0; row < g.rowCount(); ++row)
+        height += g.rowHeight(row);
+    g.setFixedSize(width, height);
+}
+
+}  // namespace
+
 void FormWidget::bind(int id, QWidget* w) {
     widgets_[id] = w;
     ids_[w] = id;
@@ -184,9 +203,14 @@ QWidget* FormWidget::create(const Control& c) {
     QWidget* w = nullptr;
     switch (c.kind) {
         case ControlKind::Label:
-        case ControlKind::Picture:
             w = new QLabel(this);
             break;
+        case ControlKind::Picture: {
+            auto* picture = new QLabel(this);
+            picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            w = picture;
+            break;
+        }
         case ControlKind::Edit:
             if (c.multiLine) {
                 auto* e = new QPlainTextEdit(this);
@@ -370,7 +394,10 @@ void FormWidget::build(const LayoutItem& item, QBoxLayout* into) {
                     buildColumn(child.children, v);
                 else
                     build(child, v);
-                h->addLayout(v, 1);
+                // A picture keeps its own width; the other columns share the rest.
+                const Control* only =
+                    child.kind == LayoutItem::Kind::Control ? form_.find(child.controlId) : nullptr;
+                h->addLayout(v, only && only->kind == ControlKind::Picture ? 0 : 1);
             }
             into->addLayout(h);
             break;
@@ -557,6 +584,8 @@ void FormWidget::sync(int id) {
                                                ? Qt::AlignCenter
                                                : Qt::AlignVCenter | Qt::AlignLeft);
                 }
+            if (c->fitContents)
+                fitToContents(*g);
             if (c->currentRow >= 0 && c->currentRow < g->rowCount()) {
                 if (g->currentRow() != c->currentRow)
                     g->setCurrentCell(c->currentRow, std::max(0, g->currentColumn()));
