@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 #include "core/Settings.h"
@@ -95,6 +97,36 @@ TEST(FormWidget, BindsModelAndWidgetsBothWays) {
 
 namespace mq::ui {
 namespace {
+
+TEST(FormWidget, PicturesAndGridsThatFitTheirContents) {
+    test::qtApp();
+    test::TempHome home;
+    Form form;
+    form.add(1, ControlKind::Picture);
+    form.add(2, ControlKind::Grid);
+    auto& grid = form.configure(2);
+    grid.fitContents = true;
+    grid.columnWidths = {40, 120};
+    grid.cellKinds.assign(16, {CellKind::Fixed, CellKind::Text});
+    form.setColumns(2, {"No.", "Value"});
+    form.setCells(2, std::vector<std::vector<std::string>>(16, {"1", "x"}));
+    form.setLayout(layout::columns({layout::control(1), layout::control(2)}));
+    FormWidget w(form);
+    w.show();
+
+    auto* picture = qobject_cast<QLabel*>(w.widgetFor(1));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->pixmap().isNull());
+    form.setPicture(1, (settings().programDir() / "radio6661.png").string());
+    EXPECT_FALSE(picture->pixmap().isNull());
+
+    // Every row and column shows at once, without scrolling.
+    auto* table = qobject_cast<QTableWidget*>(w.widgetFor(2));
+    ASSERT_NE(table, nullptr);
+    QApplication::processEvents();
+    const QRect last = table->visualItemRect(table->item(15, 1));
+    EXPECT_TRUE(table->viewport()->rect().contains(last)) << last.bottom();
+}
 
 TEST(HelpWindow, ShowsTheTopicOrFallsBackToTheDefaultTopic) {
     test::qtApp();
