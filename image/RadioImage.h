@@ -81,6 +81,16 @@ public:
     EmbeddedData& embedded() { return embedded_; }
     MaintainBoardData& maintainBoard() { return maintainBoard_; }
     PrintSelection& printSelection() { return printSelection_; }
+    const RadioInfoData& radioInfo() const { return radioInfo_; }
+    const ButtonKeyData& buttonKeys() const { return buttonKeys_; }
+    const VolumeData& volume() const { return volume_; }
+    const MicrophoneData& microphone() const { return microphone_; }
+    const VoxData& vox() const { return vox_; }
+    const MiscData& misc() const { return misc_; }
+    const ModeData& modes() const { return modes_; }
+    const EmergencyData& emergency() const { return emergency_; }
+    const TestFreqData& testFreqs() const { return testFreqs_; }
+    const PrintSelection& printSelection() const { return printSelection_; }
 
     uint16_t channelListStart() const { return channelListStart_; }
     void setChannelListStart(uint16_t address) { channelListStart_ = address; }
