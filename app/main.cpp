@@ -1,10 +1,12 @@
 // mqcps: the desktop programmer for MQ-370, MQ-470 and MQ-490 radios.
 //   mqcps [--home DIR] [--no-splash] [--open FILE | FILE]
 //   mqcps --grab DIR [--open FILE]    screenshots of the main window and every editor
+//   mqcps --print-pdf OUT [--items ID,...] FILE    the printed report of FILE as a PDF
 
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -50,6 +52,11 @@ public:
 
 int main(int argc, char** argv) {
     mq::ignoreFileSizeLimitSignal();
+    // A PDF needs no screen: without a display the pages are made offscreen.
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--print-pdf" && !std::getenv("QT_QPA_PLATFORM") &&
+            !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("mqcps");
     auto options = mq::app::parseArguments(QApplication::arguments());
@@ -58,7 +65,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "mqcps: %s\n", options.error.c_str());
         std::fprintf(stderr,
                      "usage: mqcps [--home DIR] [--no-splash] [--open FILE | FILE]\n"
-                     "       mqcps --grab DIR [--open FILE]\n");
+                     "       mqcps --grab DIR [--open FILE]\n"
+                     "       mqcps --print-pdf OUT [--items ID,...] FILE\n");
         return options.help ? 0 : 2;
     }
     try {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/CommandIds.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
 #include "print/ItemBuilders.h"
@@ -55,6 +56,22 @@ std::optional<PaperSize> paperNamed(const std::string& name) {
     if (name == "letter")
         return PaperSize{216, 279};
     return std::nullopt;
+}
+
+}  // namespace mq::print
+
+namespace mq::print {
+
+int itemOfView(int commandId) {
+    namespace C = CommandId;
+    if (commandId == C::Channel || commandId == C::ChannelList)
+        commandId = C::ChannelGroup;
+    else if (commandId == C::Personality)
+        commandId = C::PersonalityGroup;
+    for (const auto& e : PrintSelection::kItems)
+        if (e.command == commandId)
+            return e.itemId;
+    return 0;
 }
 
 }  // namespace mq::print

@@ -33,3 +33,11 @@ struct PaperSize {
 std::optional<PaperSize> paperNamed(const std::string& name);
 
 }  // namespace mq::print
+
+namespace mq::print {
+
+// The print item of an editor's window (the group's item for a record of a numbered list
+// and for the channel grid); 0 when the editor has nothing to print.
+int itemOfView(int commandId);
+
+}  // namespace mq::print

@@ -18,6 +18,8 @@
 #include "app/pages/DialogPages.h"
 #include "app/pages/FrameTables.h"
 #include "app/pages/ViewRadio.h"
+#include "app/print/PrintCommands.h"
+#include "app/print/PrintPdf.h"
 #include "channels/pages/RegisterChannelViews.h"
 #include "codeplug/CodeplugLoader.h"
 #include "core/ModelCatalogue.h"
@@ -54,6 +56,13 @@ StartOptions parseArguments(const QStringList& args) {
             if (auto v = value())
                 o.grabDir = v->toStdString();
             o.splash = false;
+        } else if (a == "--print-pdf") {
+            if (auto v = value())
+                o.printPdf = v->toStdString();
+            o.splash = false;
+        } else if (a == "--items") {
+            if (auto v = value())
+                o.printItems = v->toStdString();
         } else if (a == "--open") {
             if (auto v = value())
                 o.openFile = v->toStdString();
@@ -215,7 +224,15 @@ int runApplication(QApplication& app, const StartOptions& options) {
     if (!s.selectLanguage(s.languageIndexSetting()))
         return startFailure(languageFileProblem(home, s.language().path()));
     catalogue().loadRanges();
+    if (options.printPdf) {
+        if (!options.openFile) {
+            std::fprintf(stderr, "mqcps: --print-pdf needs a codeplug file\n");
+            return 2;
+        }
+        return printPdf(*options.printPdf, options.printItems, *options.openFile);
+    }
     registerEditors();
+    registerPrintCommands();
 
     CMainFrame frame;
     installContextHelp(&frame);

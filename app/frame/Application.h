@@ -18,6 +18,8 @@ struct StartOptions {
     std::optional<std::string> home;                // --home DIR
     std::optional<std::filesystem::path> grabDir;   // --grab DIR
     std::optional<std::filesystem::path> openFile;  // --open FILE
+    std::optional<std::filesystem::path> printPdf;  // --print-pdf OUT
+    std::string printItems;                         // --items ID,...
     bool help = false;
     std::string error;  // unusable arguments
 };

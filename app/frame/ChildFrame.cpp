@@ -1,5 +1,7 @@
 #include "app/frame/ChildFrame.h"
 
+#include "print/PrintJob.h"
+
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -42,7 +44,10 @@ CChildFrame::CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWid
     barRow->addStretch();
 
     connect(bar_[kClose], &QToolButton::clicked, this, &CChildFrame::closeRequested);
-    connect(bar_[kPrint], &QToolButton::clicked, this, [this] { page_->print(); });
+    connect(bar_[kPrint], &QToolButton::clicked, this, &CChildFrame::printRequested);
+    // Editors without a printed item (emergency, microphone, ...) have nothing to print.
+    if (!print::itemOfView(commandId))
+        bar_[kPrint]->hide();
     connect(bar_[kHelp], &QToolButton::clicked, this,
             [this] { emit helpRequested(page_->helpTopic()); });
     connect(bar_[kSwitch], &QToolButton::clicked, this, [this] { page_->switchView(); });

@@ -46,6 +46,7 @@ public:
 
 signals:
     void closeRequested();
+    void printRequested();
     void helpRequested(int topic);
 
 private:

@@ -75,6 +75,7 @@ CChildFrame* EditorWindows::open(int commandId, int number) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(sub->style()->standardIcon(QStyle::SP_FileIcon));
         connect(child, &CChildFrame::closeRequested, sub, &QMdiSubWindow::close);
+        connect(child, &CChildFrame::printRequested, this, [this, id] { emit printRequested(id); });
         connect(sub, &QObject::destroyed, this, [this](QObject* w) {
             std::erase_if(editors_,
                           [&](const OpenEditor& e) { return e.window == w || !e.window; });

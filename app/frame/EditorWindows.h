@@ -46,6 +46,10 @@ public:
     void pageMoved(ui::FormPage& page, NavCommand command, int number) override;
     void openEditor(int commandId, int number) override { open(commandId, number); }
 
+signals:
+    // An editor's own print button: print its item alone.
+    void printRequested(int commandId);
+
 private:
     struct OpenEditor {
         int commandId;

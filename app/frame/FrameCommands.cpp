@@ -41,6 +41,7 @@ void CMainFrame::buildCommands() {
         {Cmd::Print, notYet},
         {Cmd::PrintPreview, notYet},
         {Cmd::PrintSetup, notYet},
+        {Cmd::ExportPdf, notYet},
         {Cmd::Adjustment, notYet},
         {Cmd::BaseBand, notYet},
         {Cmd::FactoryMode, notYet},
@@ -68,6 +69,21 @@ void CMainFrame::buildCommands() {
         {Cmd::HelpTopics, [] { ui::HelpWindow::instance().showTopic(0); }},
         {Cmd::About, [this] { runAboutDialog(this); }},
     };
+}
+
+namespace {
+CMainFrame::EditorPrintHandler& editorPrintStore() {
+    static CMainFrame::EditorPrintHandler handler;
+    return handler;
+}
+}  // namespace
+
+void CMainFrame::setEditorPrintHandler(EditorPrintHandler handler) {
+    editorPrintStore() = std::move(handler);
+}
+
+const CMainFrame::EditorPrintHandler& CMainFrame::editorPrintHandler() {
+    return editorPrintStore();
 }
 
 void CMainFrame::registerCommand(int id, CommandHandler handler) {

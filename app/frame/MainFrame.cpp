@@ -83,6 +83,10 @@ CMainFrame::CMainFrame(FrameOptions options)
     files_ = std::make_unique<FileCommands>(*this, options_.chooseOpen);
     radio_ = std::make_unique<RadioCommands>(*this, options_.makeProtocol);
     buildCommands();
+    connect(editors_.get(), &EditorWindows::printRequested, this, [this](int commandId) {
+        if (editorPrintHandler())
+            editorPrintHandler()(*this, commandId);
+    });
     menus_->build(settings().serviceLevel());
     relabelBars();
     InvalidEntryLog::instance().setListener([this] { refreshInvalidLog(); });

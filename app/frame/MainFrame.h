@@ -65,6 +65,10 @@ public:
     // printing); a registered handler runs instead of the built-in one.
     using CommandHandler = std::function<void(CMainFrame&)>;
     static void registerCommand(int id, CommandHandler handler);
+    // What an editor's own print button does (the printing takes it over).
+    using EditorPrintHandler = std::function<void(CMainFrame&, int commandId)>;
+    static void setEditorPrintHandler(EditorPrintHandler handler);
+    static const EditorPrintHandler& editorPrintHandler();
     // The menu action of a command id (null when the service level removed it).
     QAction* action(int id) const;
 

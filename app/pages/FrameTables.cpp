@@ -107,6 +107,7 @@ std::vector<Menu> mainMenu(ServiceLevel level) {
           {Cmd::Print, "&Print...", "Ctrl+P"},
           {Cmd::PrintPreview, "Print Pre&view", ""},
           {Cmd::PrintSetup, "P&rint Setup...", ""},
+          {Cmd::ExportPdf, "Export to P&DF...", ""},
           {0, "", ""},
           {Cmd::RecentFile1, "Recent File", ""},
           {0, "", ""},
