@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -46,6 +47,16 @@ std::vector<print::TreeItem> treeItemsOf(const CMainFrame& frame) {
 }
 
 namespace {
+
+// A menu command's text as a window title: without its accelerator ("&P", "(&P)") and dots.
+QString windowTitleOf(int commandId) {
+    QString t = qs(language().text(commandId));
+    t.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    t.remove('&');
+    if (t.endsWith(QStringLiteral("...")))
+        t.chop(3);
+    return t.trimmed();
+}
 
 PrintedReport withHeader(const CMainFrame& frame, print::Report report, int margin,
                          std::string title) {
@@ -97,7 +108,7 @@ void PrintCommands::preview() {
     frame_.commitAll();
     auto report = reportOfSelection(frame_, RadioImage::instance().printSelection());
     QPrintPreviewDialog dialog(&sharedPrinter(), &frame_);
-    dialog.setWindowTitle(qs(language().text(Cmd::PrintPreview)).remove('&'));
+    dialog.setWindowTitle(windowTitleOf(Cmd::PrintPreview));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&report](QPrinter* printer) { paintInto(*printer, report); });
     dialog.resize(900, 800);
@@ -113,9 +124,8 @@ std::optional<std::filesystem::path> PrintCommands::choosePdfFile() {
     auto doc = frame_.document().path();
     QString suggested =
         doc.empty() ? QStringLiteral("codeplug.pdf") : qs(doc.replace_extension(".pdf").string());
-    QString file =
-        QFileDialog::getSaveFileName(&frame_, qs(language().text(Cmd::ExportPdf)).remove('&'),
-                                     suggested, QStringLiteral("PDF (*.pdf)"));
+    QString file = QFileDialog::getSaveFileName(&frame_, windowTitleOf(Cmd::ExportPdf), suggested,
+                                                QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return std::nullopt;
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
