@@ -57,18 +57,28 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--print-pdf" && !std::getenv("QT_QPA_PLATFORM") &&
             !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    GuardedApplication app(argc, argv);
-    QApplication::setApplicationName("mqcps");
-    auto options = mq::app::parseArguments(QApplication::arguments());
+    // The arguments are read before the toolkit starts: help, the version and usage errors
+    // need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    auto options = mq::app::parseArguments(arguments);
+    if (options.version) {
+        std::printf("mqcps %s\n", MQ_VERSION);
+        return 0;
+    }
     if (options.help || !options.error.empty()) {
         if (!options.error.empty())
             std::fprintf(stderr, "mqcps: %s\n", options.error.c_str());
-        std::fprintf(stderr,
+        std::fprintf(options.help ? stdout : stderr,
                      "usage: mqcps [--home DIR] [--no-splash] [--open FILE | FILE]\n"
                      "       mqcps --grab DIR [--open FILE]\n"
-                     "       mqcps --print-pdf OUT [--items ID,...] FILE\n");
+                     "       mqcps --print-pdf OUT [--items ID,...] FILE\n"
+                     "       mqcps --help | --version\n");
         return options.help ? 0 : 2;
     }
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationName("mqcps");
     try {
         return mq::app::runApplication(app, options);
     } catch (const std::bad_alloc&) {

@@ -20,7 +20,15 @@ LoadResult loadCodeplug(const std::filesystem::path& path, const CodeplugHeader&
     std::array<uint8_t, kCodeplugImageSize> scratch{};
     if (!readImage(path, scratch))
         return {MessageId::FileUnreadable, {}};
+    return loadImage(header, scratch, image, identity, beforeReplace);
+}
 
+LoadResult loadImage(const CodeplugHeader& header,
+                     std::span<const uint8_t, kCodeplugImageSize> scratch, RadioImage& image,
+                     RadioIdentity& identity, const std::function<void()>& beforeReplace) {
+    auto type = header.radioType();
+    if (!isKnownRadioType(type))
+        return {MessageId::UnknownRadioType, {}};
     if (beforeReplace)
         beforeReplace();
     identity.radioType = type;

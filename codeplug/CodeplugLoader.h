@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "codeplug/CodeplugFile.h"
@@ -28,5 +29,11 @@ struct LoadResult {
 LoadResult loadCodeplug(const std::filesystem::path& path, const CodeplugHeader& header,
                         RadioImage& image, RadioIdentity& identity,
                         const std::function<void()>& beforeReplace = {});
+
+// The same for an image already in memory (a plain memory dump with the header its
+// information block describes): only the radio type is checked.
+LoadResult loadImage(const CodeplugHeader& header,
+                     std::span<const uint8_t, kCodeplugImageSize> bytes, RadioImage& image,
+                     RadioIdentity& identity, const std::function<void()>& beforeReplace = {});
 
 }  // namespace mq

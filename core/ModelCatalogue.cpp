@@ -157,8 +157,11 @@ IdentityCheck ModelCatalogue::checkRadioIdentity(bool forWrite, const std::strin
     auto& lang = language();
     bool typeOk = forWrite ? reportedType == identity().radioType : isKnownRadioType(reportedType);
     if (!typeOk) {
-        prompt.inform(MessageId::RadioTypeRefused, lang.message(MessageId::RadioTypeRefused),
-                      PromptIcon::Error);
+        // Say what was found: the user may have connected another radio than intended.
+        auto text = lang.message(MessageId::RadioTypeRefused);
+        if (!reportedType.empty())
+            text += "\n" + formatText(lang.message(MessageId::RadioTypeFound), {reportedType});
+        prompt.inform(MessageId::RadioTypeRefused, text, PromptIcon::Error);
         return IdentityCheck::WrongType;
     }
     if (!forWrite)

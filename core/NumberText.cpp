@@ -90,6 +90,21 @@ std::optional<uint32_t> mhzToUnitsRounded(std::string_view text) {
     return static_cast<uint32_t>(units);
 }
 
+std::optional<uint32_t> typedMhzUnits(std::string_view text) {
+    text = skipBlanksAndPlus(text);
+    if (text.empty())
+        return std::nullopt;
+    double mhz = 0;
+    auto res =
+        std::from_chars(text.data(), text.data() + text.size(), mhz, std::chars_format::fixed);
+    if (res.ec == std::errc::result_out_of_range || (res.ec == std::errc() && mhz > kBcdMaxNumber))
+        return kBcdMaxNumber;
+    if (res.ec != std::errc() || !std::isfinite(mhz) || mhz <= 0)
+        return 0u;
+    double units = std::floor(mhz * kUnitsPerMHz + 0.5);
+    return units > kBcdMaxNumber ? kBcdMaxNumber : static_cast<uint32_t>(units);
+}
+
 std::optional<uint32_t> mhzToUnitsTruncated(std::string_view text) {
     text = skipBlanksAndPlus(text);
     size_t i = 0;

@@ -31,6 +31,11 @@ std::string bcdFrequencyText(uint32_t word);
 // A MHz text as 10 Hz units, rounded to the nearest unit. nullopt for a text that starts
 // with no number, for negative values and for values above 999.99999 MHz.
 std::optional<uint32_t> mhzToUnitsRounded(std::string_view text);
+// A channel frequency typed by a user, as 10 Hz units: nullopt only for a blank text (no
+// frequency); otherwise the MHz number the text starts with, rounded to the nearest unit,
+// 0 when it starts with none (".", "-"), and the largest BCD number for 1000 MHz or more, so
+// that the caller clamps every typed text into the model's range instead of dropping it.
+std::optional<uint32_t> typedMhzUnits(std::string_view text);
 // A MHz text as 10 Hz units read exactly from its digits; digits beyond the fifth decimal
 // are dropped. nullopt for a text that starts with no digits, for negative values and for
 // 1000 MHz or more.

@@ -18,6 +18,14 @@ public:
     // Yes/No (or Yes/No/Cancel) question.
     virtual Answer ask(int messageId, const std::string& text, PromptIcon icon,
                        bool withCancel) = 0;
+    // A Yes/No question with a box the user may tick (labelled `optOut`) so that it is not
+    // asked again; `optedOut` tells whether it was ticked. Without such a box: ask().
+    virtual Answer askUnlessOptedOut(int messageId, const std::string& text,
+                                     const std::string& optOut, bool& optedOut) {
+        (void)optOut;
+        optedOut = false;
+        return ask(messageId, text, PromptIcon::Question, false);
+    }
 };
 
 }  // namespace mq

@@ -42,7 +42,12 @@
 
 #define MQ_MESSAGE_IDS_UI(X)                                                    \
     X(PortPane, 2231)                                                               \
-    X(NotYetAvailable, 2232)
+    X(NotYetAvailable, 2232)                                                        \
+    X(SaveChanges, 2240)          /* save the modified codeplug before it is replaced? */ \
+    X(DeleteQuestion, 2241)       /* the element's caption */                      \
+    X(ReadCancelled, 2243)                                                          \
+    X(WriteCancelled, 2244)       /* the address written up to */                   \
+    X(RadioTypeFound, 2245)       /* the type the radio reported */
 
 #define MQ_TEXT_IDS_CORE(X)                                                             \
     X(AppTitle, 128)                                                                    \
@@ -126,6 +131,8 @@
     X(BeatShift, 3712)                                                                  \
     X(SqlTailE, 3717)                                                                   \
     X(ChannelListTitle, 3770)                                                           \
+    X(GridNumberHeader, 3772)     /* the channel grid's number column */               \
+    X(AliasNotStored, 3773)       /* tool tip of the grid's alias column */            \
     X(ScanConfigPage, 3800)                                                             \
     X(ScanCaption, 3801)                                                                \
     X(ScanChannelPage, 3803)                                                            \
@@ -288,6 +295,7 @@
 
 #define MQ_TEXT_IDS_UI(X)                                                       \
     X(ChannelListCommand, 32895)  /* the channel grid's window caption */           \
+    X(DontAskAgain, 2242)         /* check box of a question that can be switched off */ \
     X(ButtonOk, 1)                                                                  \
     X(ButtonCancel, 2)                                                              \
     X(ButtonHelp, 9)                                                                \

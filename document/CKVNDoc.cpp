@@ -1,6 +1,7 @@
 #include "document/CKVNDoc.h"
 
 #include "codeplug/CodeplugLoader.h"
+#include "codeplug/RawImage.h"
 #include "core/Format.h"
 #include "core/InvalidEntryLog.h"
 #include "core/ModelCatalogue.h"
@@ -20,7 +21,9 @@ void CKVNDoc::showMessage(int id, const std::string& argument) {
     auto text = language().message(id);
     if (!argument.empty())
         text = formatText(text, {argument});
-    prompt_.inform(id, text, PromptIcon::Error);
+    // Invalid entries refuse a save as they refuse a write: a warning, not a failure.
+    prompt_.inform(id, text,
+                   id == MessageId::InvalidEntries ? PromptIcon::Warning : PromptIcon::Error);
 }
 
 bool CKVNDoc::newDocument() {
@@ -52,12 +55,16 @@ void CKVNDoc::createDefaultDocument() {
         auto date = programDateNow();
         std::copy(date.begin(), date.end(), image_.image().begin() + kProgramDateAddress);
         image_.unpack();
+        // The default file is shared by every model of the range: the information block
+        // names the model, range and signalling type the user chose.
+        image_.radioInfo().setDefaults();
         host_.refreshMainFrame();
     } else {
         // No default file for this range: the built-in defaults are the document.
         host_.refreshCounters();
     }
     host_.setTitle(path_);
+    markClean();
 }
 
 bool CKVNDoc::load(const std::filesystem::path& path, const CodeplugHeader& header) {
@@ -70,6 +77,7 @@ bool CKVNDoc::load(const std::filesystem::path& path, const CodeplugHeader& head
     }
     path_ = path;
     lastHeader_ = header;
+    markClean();
     host_.refreshMainFrame();
     host_.setTitle(path_);
     return true;
@@ -83,6 +91,27 @@ bool CKVNDoc::open(const std::filesystem::path& path) {
         return false;
     }
     return load(path, *header);
+}
+
+bool CKVNDoc::openRawImage(const std::filesystem::path& path) {
+    auto bytes = readRawImage(path);
+    auto header = bytes ? headerOfImage(*bytes) : std::nullopt;
+    if (!header) {
+        showMessage(bytes ? MessageId::UnknownRadioType : MessageId::FileUnreadable);
+        return false;
+    }
+    auto result =
+        loadImage(*header, *bytes, image_, identity(), [this] { host_.closeAllEditors(); });
+    if (!result.ok()) {
+        showMessage(result.messageId, result.argument);
+        return false;
+    }
+    path_.clear();
+    lastHeader_ = header;
+    markClean();
+    host_.refreshMainFrame();
+    host_.setTitle(path_);
+    return true;
 }
 
 bool CKVNDoc::openRecent(size_t k) {
@@ -120,6 +149,7 @@ bool CKVNDoc::write(const std::filesystem::path& path, const std::string& note) 
     switch (writeFile(path, header, image_.image(), note)) {
         case WriteOutcome::Written:
             path_ = path;
+            clean_ = image_.image();
             return true;
         case WriteOutcome::NotARegularFile:
             path_.clear();
@@ -163,6 +193,35 @@ bool CKVNDoc::saveTo(const std::filesystem::path& path, const std::string& note)
     if (!validateBeforeSave())
         return false;
     return write(path, note);
+}
+
+void CKVNDoc::markClean() {
+    std::array<uint8_t, kCodeplugImageSize> packed{};
+    image_.codec().pack(image_, packed);
+    clean_ = packed;
+}
+
+bool CKVNDoc::isModified() {
+    host_.commitAll();
+    std::array<uint8_t, kCodeplugImageSize> packed{};
+    image_.codec().pack(image_, packed);
+    return !clean_ || packed != *clean_;
+}
+
+bool CKVNDoc::confirmReplace(FileChooser& chooser) {
+    if (!isModified())
+        return true;
+    auto answer = prompt_.ask(MessageId::SaveChanges, language().message(MessageId::SaveChanges),
+                              PromptIcon::Question, true);
+    switch (answer) {
+        case Answer::Yes:
+            return save(chooser);
+        case Answer::No:
+            return true;
+        case Answer::Cancel:
+            return false;
+    }
+    return false;
 }
 
 bool CKVNDoc::confirmExit(FileChooser& chooser) {

@@ -4,6 +4,8 @@
 // questions and messages go through UserPrompt, the main frame's part through DocumentHost
 // and the choice of a file name through FileChooser.
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,6 +58,9 @@ public:
     void createDefaultDocument();
     // Opens a file chosen by the user; false (with the message shown) when it fails.
     bool open(const std::filesystem::path& path);
+    // Opens a plain memory dump (no file header) with the identity its information block
+    // names; the document then belongs to no file. False (message shown) when it fails.
+    bool openRawImage(const std::filesystem::path& path);
     // Opens entry k of the recent-file list.
     bool openRecent(size_t k);
     // Save (Save As when the document has no file yet or the file is gone). The file keeps
@@ -65,6 +70,17 @@ public:
     bool saveAs(FileChooser& chooser);
     // Save As without a dialog (the command-line tool), with exactly this note.
     bool saveTo(const std::filesystem::path& path, const std::string& note);
+
+    // Whether the records differ from what was last loaded, created, read or saved (the
+    // open editors commit first).
+    bool isModified();
+    // What the document holds now is what its file or the radio holds (after a read or a
+    // write to the radio).
+    void markClean();
+    // Before the document is replaced (Open, a read, another language): when it was
+    // modified, asks whether to save it first. Yes saves (a failed or cancelled save keeps
+    // it), No goes on, Cancel keeps everything; true when the replacement may go ahead.
+    bool confirmReplace(FileChooser& chooser);
 
     // Closing the program: asks message 816. Yes saves and closes only when the save
     // succeeded; No closes; Cancel stays.
@@ -88,6 +104,8 @@ private:
     RecentFileList recent_;
     std::filesystem::path path_;
     std::optional<CodeplugHeader> lastHeader_;
+    // The packed records when the document was last clean.
+    std::optional<std::array<uint8_t, kCodeplugImageSize>> clean_;
     bool firstNew_ = true;
 };
 

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "app/frame/ChildFrame.h"
 #include "app/frame/Dialogs.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/ProgressDialog.h"
@@ -68,6 +69,8 @@ StartOptions parseArguments(const QStringList& args) {
                 o.openFile = v->toStdString();
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (!a.startsWith('-') && !o.openFile) {
             o.openFile = a.toStdString();  // a file given the usual way
         } else {
@@ -103,14 +106,26 @@ void installContextHelp(QWidget* window) {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
     f1->setContext(Qt::ApplicationShortcut);
     QObject::connect(f1, &QShortcut::activated, window, [] {
-        int id = 0;
-        for (QWidget* w = QApplication::focusWidget(); w && !id; w = w->parentWidget()) {
-            if (auto topic = w->property("helpTopic"); topic.isValid())
-                id = topic.toInt();
-            else if (w->objectName().startsWith('c'))
-                id = w->objectName().mid(1).toInt();
+        // The control first, then what it sits in: an editor window opens its page at the
+        // control, a dialog (property "helpTopic") its own page at the control.
+        int control = 0;
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (auto* editor = qobject_cast<CChildFrame*>(w)) {
+                editor->showHelp(control);
+                return;
+            }
+            if (auto topic = w->property("helpTopic"); topic.isValid()) {
+                auto anchor = control ? "c" + std::to_string(control) : std::string();
+                if (!ui::HelpWindow::instance().showTopic(topic.toInt(), anchor))
+                    ui::HelpWindow::instance().showTopic(0);
+                return;
+            }
+            bool number = false;
+            int id = w->objectName().mid(1).toInt(&number);
+            if (!control && number && w->objectName().startsWith('c'))
+                control = id;
         }
-        if (!ui::HelpWindow::instance().showTopic(id))
+        if (!ui::HelpWindow::instance().showTopic(control))
             ui::HelpWindow::instance().showTopic(0);
     });
 }

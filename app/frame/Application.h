@@ -21,6 +21,7 @@ struct StartOptions {
     std::optional<std::filesystem::path> printPdf;  // --print-pdf OUT
     std::string printItems;                         // --items ID,...
     bool help = false;
+    bool version = false;
     std::string error;  // unusable arguments
 };
 

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/Settings.h"
 #include "ui/qt/FormWidget.h"
+#include "ui/qt/HelpWindow.h"
 
 namespace mq::app {
 
@@ -48,9 +50,13 @@ CChildFrame::CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWid
     // Editors without a printed item (emergency, microphone, ...) have nothing to print.
     if (!print::itemOfView(commandId))
         bar_[kPrint]->hide();
-    connect(bar_[kHelp], &QToolButton::clicked, this,
-            [this] { emit helpRequested(page_->helpTopic()); });
-    connect(bar_[kSwitch], &QToolButton::clicked, this, [this] { page_->switchView(); });
+    connect(bar_[kHelp], &QToolButton::clicked, this, [this] { showHelp(0); });
+    connect(bar_[kSwitch], &QToolButton::clicked, this, [this] {
+        page_->switchView();
+        // The other view takes this one's place; this window goes once the click is done.
+        QTimer::singleShot(0, this, [this] { emit closeRequested(); });
+    });
+    bar_[kSwitch]->setEnabled(page_->canSwitchView());
     const std::pair<int, NavCommand> commands[] = {
         {kFirst, NavCommand::First}, {kPrevious, NavCommand::Previous},
         {kNext, NavCommand::Next},   {kLast, NavCommand::Last},
@@ -63,6 +69,8 @@ CChildFrame::CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWid
         int n = number_->text().toInt(&ok);
         if (ok)
             page_->navigate(NavCommand::GoTo, n);
+        // A number without an element leaves the element shown: so does the field.
+        number_->setText(QString::number(shownNumber_));
     });
 
     auto* scroll = new QScrollArea(this);
@@ -71,8 +79,7 @@ CChildFrame::CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWid
     formWidget_ = new ui::FormWidget(page_->form(), scroll);
     scroll->setWidget(formWidget_);
     outer->addWidget(scroll, 1);
-    connect(formWidget_, &ui::FormWidget::helpRequested, this,
-            [this](int id) { emit helpRequested(id ? id : page_->helpTopic()); });
+    connect(formWidget_, &ui::FormWidget::helpRequested, this, [this](int id) { showHelp(id); });
     relabelBar();
 }
 
@@ -82,6 +89,16 @@ CChildFrame::~CChildFrame() {
     // The form widget observes the page's form: remove it before the page goes.
     delete formWidget_;
     formWidget_ = nullptr;
+}
+
+void CChildFrame::showHelp(int controlId) {
+    // The editor's page, at the field (c<id>) or at the page or tab shown (p<id>).
+    const int page = page_->helpTopic();
+    std::string anchor = controlId ? "c" + std::to_string(controlId)
+                         : page    ? "p" + std::to_string(page)
+                                   : std::string();
+    if (!ui::HelpWindow::instance().showTopic(commandId_, anchor))
+        ui::HelpWindow::instance().showTopic(page);
 }
 
 QToolButton* CChildFrame::addButton(int id, int standardIcon, const char* fallback) {
@@ -114,6 +131,11 @@ QString CChildFrame::numberText() const {
 }
 
 void CChildFrame::navigate(NavCommand command) {
+    if (command == NavCommand::Delete && askDelete_) {
+        auto caption = qs(page_->currentCaption());
+        if (!askDelete_(caption.isEmpty() ? parentWidget()->windowTitle() : caption))
+            return;
+    }
     bool ok = false;
     int n = number_->text().toInt(&ok);
     page_->navigate(command, ok ? n : 0);
@@ -146,6 +168,7 @@ void CChildFrame::setButtonState(ui::BarState state) {
 }
 
 void CChildFrame::setItemPosition(int number, int) {
+    shownNumber_ = number;
     number_->setText(QString::number(number));
 }
 

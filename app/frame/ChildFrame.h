@@ -4,6 +4,7 @@
 // page's form.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "ui/form/FormPage.h"
@@ -43,11 +44,16 @@ public:
     QToolButton* barButton(int id) const;
     QString numberText() const;
     void relabelBar();
+    // Asked before Delete with the caption of the element it would remove; false keeps it.
+    void setDeleteQuestion(std::function<bool(const QString& caption)> ask) {
+        askDelete_ = std::move(ask);
+    }
+    // Help on the editor: its help page at a field's anchor (controlId), else at its page's.
+    void showHelp(int controlId);
 
 signals:
     void closeRequested();
     void printRequested();
-    void helpRequested(int topic);
 
 private:
     QToolButton* addButton(int id, int standardIcon, const char* fallback);
@@ -60,6 +66,8 @@ private:
     std::map<int, QToolButton*> bar_;
     ui::NavButtons buttons_;
     bool navShown_ = true;
+    int shownNumber_ = 0;  // the element the page shows
+    std::function<bool(const QString&)> askDelete_;
 };
 
 }  // namespace mq::app

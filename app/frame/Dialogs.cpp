@@ -32,7 +32,8 @@ QString buttonText(int id, const char* fallback) {
 
 QDialogButtonBox* okCancel(QDialog* dialog, int helpTopic) {
     auto* box = new QDialogButtonBox(dialog);
-    box->addButton(buttonText(TextId::ButtonOk, "OK"), QDialogButtonBox::AcceptRole);
+    box->addButton(buttonText(TextId::ButtonOk, "OK"), QDialogButtonBox::AcceptRole)
+        ->setDefault(true);
     box->addButton(buttonText(TextId::ButtonCancel, "Cancel"), QDialogButtonBox::RejectRole);
     if (helpTopic) {
         auto* help =
@@ -53,10 +54,13 @@ CFormDialog::CFormDialog(ui::FormPage& page, int helpTopic, QWidget* parent) : Q
     setWindowTitle(qs(page.form().title()).remove('&'));
     auto* layout = new QVBoxLayout(this);
     form_ = new ui::FormWidget(page.form(), this);
+    setProperty("helpTopic", helpTopic);  // F1 opens the dialog's page (see the context help)
     QObject::connect(form_, &ui::FormWidget::helpRequested, this, [helpTopic](int id) {
-        if (!ui::HelpWindow::instance().showTopic(id))
-            ui::HelpWindow::instance().showTopic(helpTopic);
+        if (!ui::HelpWindow::instance().showTopic(helpTopic, "c" + std::to_string(id)))
+            ui::HelpWindow::instance().showTopic(0);
     });
+    // Enter in a dialog presses OK (in an editor it moves to the next field).
+    form_->setEnterMovesFocus(false);
     layout->addWidget(form_);
     layout->addWidget(okCancel(this, helpTopic));
 }
@@ -112,7 +116,8 @@ QDialog* makeAboutDialog(QWidget* parent) {
     text->setMinimumWidth(320);
     layout->addWidget(text, 1, 1);
     auto* box = new QDialogButtonBox(dialog);
-    box->addButton(buttonText(TextId::ButtonOk, "OK"), QDialogButtonBox::AcceptRole);
+    box->addButton(buttonText(TextId::ButtonOk, "OK"), QDialogButtonBox::AcceptRole)
+        ->setDefault(true);
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     layout->addWidget(box, 2, 0, 1, 2);
     return dialog;
@@ -141,6 +146,26 @@ QStringList codeplugNameFilters(const std::string& filterText) {
     return out;
 }
 
+namespace {
+
+// The file list's type column names codeplug files by the filter's own name ("Codeplug
+// Files"), where the system's type database would only say "unknown".
+class CodeplugIconProvider : public QFileIconProvider {
+public:
+    explicit CodeplugIconProvider(QString codeplugType) : type_(std::move(codeplugType)) {}
+    QString type(const QFileInfo& info) const override {
+        auto suffix = qs(language().message(MessageId::FileDefaultExtension));
+        if (info.isFile() && info.suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+            return type_;
+        return QFileIconProvider::type(info);
+    }
+
+private:
+    QString type_;
+};
+
+}  // namespace
+
 CDlgFile::CDlgFile(Mode mode, QWidget* parent) : QFileDialog(parent), mode_(mode) {
     setObjectName("CDlgFile");
     setOption(QFileDialog::DontUseNativeDialog, true);
@@ -148,6 +173,10 @@ CDlgFile::CDlgFile(Mode mode, QWidget* parent) : QFileDialog(parent), mode_(mode
     setFileMode(mode == Mode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     setNameFilters(codeplugNameFilters(language().message(MessageId::FileFilter)));
     setDefaultSuffix(qs(language().message(MessageId::FileDefaultExtension)));
+    QString type = nameFilters().value(0);
+    type = type.left(type.indexOf(" (")).trimmed();
+    icons_ = std::make_unique<CodeplugIconProvider>(type);
+    setIconProvider(icons_.get());
 
     // The panel below the standard controls: four labels, three fields in one column, the
     // note across the panel's width and an icon at the right.
@@ -201,7 +230,7 @@ void CDlgFile::showHeader(const CodeplugHeader& header) {
         return s;
     };
     model_->setText(qs(trimRight(header.modelName().substr(0, 16))));
-    range_->setText(QString("%1 - %2MHz").arg(header.lowerLimit()).arg(header.upperLimit()));
+    range_->setText(QString("%1 - %2 MHz").arg(header.lowerLimit()).arg(header.upperLimit()));
     firmware_->setText(qs(trimRight(header.firmware().substr(0, 7))));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -66,6 +67,7 @@ public:
 
 private:
     Mode mode_;
+    std::unique_ptr<QFileIconProvider> icons_;
     QLineEdit* model_;
     QLineEdit* range_;
     QLineEdit* firmware_;

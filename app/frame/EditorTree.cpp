@@ -83,7 +83,8 @@ void EditorTree::rebuild() {
         int number = entry && entry->numbered ? 1 : 0;
         previous = addNode(parents.back(), captionText(r.treeId), r.treeId, number);
     }
-    tree_->expandAll();
+    // Only the root is open at first; a group opens when one of its nodes is chosen.
+    root->setExpanded(true);
 }
 
 void EditorTree::refreshCounters() {
@@ -134,10 +135,20 @@ QTreeWidgetItem* EditorTree::findNode(int id) const {
     return nodes.empty() ? nullptr : nodes.front();
 }
 
+void EditorTree::selectNode(int commandId) {
+    if (auto* node = findNode(commandId))
+        select(node);
+}
+
 void EditorTree::selectElement(int commandId, int number) {
     for (auto* node : nodesWithId(commandId))
         if (nodeNumber(node) == number)
-            tree_->setCurrentItem(node);
+            select(node);
+}
+
+void EditorTree::select(QTreeWidgetItem* node) {
+    tree_->setCurrentItem(node);
+    tree_->scrollToItem(node);  // opens the groups above it
 }
 
 }  // namespace mq::app

@@ -32,6 +32,8 @@ public:
     // The nodes carrying a command id, in tree order; the first of them, or null.
     std::vector<QTreeWidgetItem*> nodesWithId(int id) const;
     QTreeWidgetItem* findNode(int id) const;
+    // Selects the first node carrying a command id, when there is one.
+    void selectNode(int commandId);
     // Selects the node of element `number` of a numbered editor, when there is one.
     void selectElement(int commandId, int number);
 
@@ -44,6 +46,7 @@ signals:
     void activated(int commandId, int number);
 
 private:
+    void select(QTreeWidgetItem* node);
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& caption, int id, int number);
 
     QTreeWidget* tree_;

@@ -1,7 +1,9 @@
 #include "app/frame/EditorWindows.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
@@ -9,14 +11,52 @@
 #include "app/frame/ChildFrame.h"
 #include "app/frame/EditorTree.h"
 #include "app/pages/FrameTables.h"
-#include "ui/qt/HelpWindow.h"
+#include "core/Format.h"
+#include "core/Settings.h"
+#include "core/TextIds.h"
+#include "ui/qt/FormWidget.h"
 
 namespace mq::app {
 
-EditorWindows::EditorWindows(QMdiArea* area, EditorTree& tree)
-    : QObject(area), area_(area), tree_(tree) {
+EditorWindows::EditorWindows(QMdiArea* area, EditorTree& tree, UserPrompt& prompt)
+    : QObject(area), area_(area), tree_(tree), prompt_(prompt) {
     subscription_ =
         ImageChangeHub::instance().subscribe([this](const ImageChange& c) { relay(c); });
+    connect(area_, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* w) { followActive(w); });
+}
+
+bool EditorWindows::confirmDelete(const QString& caption) {
+    if (!askBeforeDelete_)
+        return true;
+    const auto& lang = language();
+    bool optedOut = false;
+    auto text = formatText(lang.message(MessageId::DeleteQuestion), {ui::us(caption)});
+    Answer a = prompt_.askUnlessOptedOut(MessageId::DeleteQuestion, text,
+                                         lang.text(TextId::DontAskAgain), optedOut);
+    if (optedOut)
+        askBeforeDelete_ = false;
+    return a == Answer::Yes;
+}
+
+EditorWindows::OpenEditor* EditorWindows::entryOf(const CChildFrame* child) {
+    for (auto& e : editors_)
+        if (e.window && e.child == child)
+            return &e;
+    return nullptr;
+}
+
+void EditorWindows::followActive(QMdiSubWindow* window) {
+    for (const auto& e : editors_) {
+        if (!window || e.window != window)
+            continue;
+        const auto* entry = ui::ViewRegistry::instance().find(e.commandId);
+        if (entry && entry->numbered)
+            tree_.selectElement(e.commandId, e.number);
+        else
+            tree_.selectNode(e.commandId);
+        return;
+    }
 }
 
 EditorWindows::~EditorWindows() {
@@ -69,10 +109,14 @@ CChildFrame* EditorWindows::open(int commandId, int number) {
         page->setHost(this);
         page->initialUpdate();
         child = new CChildFrame(id, std::move(page));
-        connect(child, &CChildFrame::helpRequested, this,
-                [](int topic) { ui::HelpWindow::instance().showTopic(topic); });
+        child->setDeleteQuestion([this](const QString& caption) { return confirmDelete(caption); });
         auto* sub = area_->addSubWindow(child);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // Ctrl+W writes to the radio: the window's own Close keeps only Ctrl+F4.
+        if (auto* menu = sub->systemMenu())
+            for (auto* action : menu->actions())
+                if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                    action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4)});
         sub->setWindowIcon(sub->style()->standardIcon(QStyle::SP_FileIcon));
         connect(child, &CChildFrame::closeRequested, sub, &QMdiSubWindow::close);
         connect(child, &CChildFrame::printRequested, this, [this, id] { emit printRequested(id); });
@@ -80,7 +124,7 @@ CChildFrame* EditorWindows::open(int commandId, int number) {
             std::erase_if(editors_,
                           [&](const OpenEditor& e) { return e.window == w || !e.window; });
         });
-        editors_.push_back({id, sub, child});
+        editors_.push_back({id, sub, child, 0});
         sub->resize(640, 460);
         sub->show();
         area_->setActiveSubWindow(sub);
@@ -91,9 +135,12 @@ CChildFrame* EditorWindows::open(int commandId, int number) {
     if (entry->numbered) {
         if (number < 1)
             number = 1;
+        if (auto* e = entryOf(child))
+            e->number = number;
         child->parentWidget()->setWindowTitle(elementCaption(id, number));
         sendNavigationState(child, number);
         child->page().position(number);
+        tree_.selectElement(id, number);
     } else {
         child->parentWidget()->setWindowTitle(
             captionText(entry->captionId ? entry->captionId : id));
@@ -124,6 +171,7 @@ void EditorWindows::pageMoved(ui::FormPage& page, NavCommand command, int number
     const auto* entry = ui::ViewRegistry::instance().find(it->commandId);
     if (!entry || !entry->numbered)
         return;
+    it->number = number;
     tree_.selectElement(it->commandId, number);
     it->child->parentWidget()->setWindowTitle(elementCaption(it->commandId, number));
     sendNavigationState(it->child, number);

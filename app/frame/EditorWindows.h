@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ImageChange.h"
+#include "core/Prompt.h"
 #include "ui/form/FormPage.h"
 
 class QMdiArea;
@@ -23,7 +24,8 @@ class EditorTree;
 class EditorWindows : public QObject, public ui::FrameHost {
     Q_OBJECT
 public:
-    EditorWindows(QMdiArea* area, EditorTree& tree);
+    // prompt: asks before an element is deleted (until the user opts out for this run).
+    EditorWindows(QMdiArea* area, EditorTree& tree, UserPrompt& prompt);
     ~EditorWindows() override;
 
     // Opens (or activates) the editor of a command id; a numbered editor at element
@@ -55,12 +57,20 @@ private:
         int commandId;
         QPointer<QMdiSubWindow> window;
         CChildFrame* child;
+        int number = 0;  // the element a numbered editor shows
     };
     void sendNavigationState(CChildFrame* child, int number);
+    // The tree shows the node of the active editor (and, of a numbered one, its element).
+    void followActive(QMdiSubWindow* window);
+    OpenEditor* entryOf(const CChildFrame* child);
     void relay(const ImageChange& change);
+
+    bool confirmDelete(const QString& caption);
 
     QMdiArea* area_;
     EditorTree& tree_;
+    UserPrompt& prompt_;
+    bool askBeforeDelete_ = true;
     std::vector<OpenEditor> editors_;
     int subscription_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/pages/DialogPages.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
+#include "image/RadioImage.h"
 
 namespace mq::app {
 
@@ -17,12 +18,16 @@ void FileCommands::newDocument() {
 }
 
 void FileCommands::open() {
+    if (!confirmReplace())
+        return;
     auto path = chooseOpen_ ? chooseOpen_() : CDlgFile::chooseOpen(&frame_);
     if (path)
         frame_.document().open(*path);
 }
 
 void FileCommands::openRecent(size_t k) {
+    if (!confirmReplace())
+        return;
     frame_.document().openRecent(k);
     frame_.menus().fillRecentFiles();
 }
@@ -33,6 +38,10 @@ void FileCommands::save() {
 
 void FileCommands::saveAs() {
     frame_.document().saveAs(frame_.saveChooser());
+}
+
+bool FileCommands::confirmReplace() {
+    return frame_.document().confirmReplace(frame_.saveChooser());
 }
 
 bool FileCommands::confirmExit() {
@@ -49,6 +58,8 @@ void FileCommands::showModelInformation() {
             return;
         case ModelInfoPage::Change::ModelNameOnly:
             identity().modelName = chosen.modelName;
+            // The information block names the model the image is for.
+            RadioImage::instance().radioInfo().setModelName(chosen.modelName);
             frame_.closeAllEditors();
             frame_.rebuildTree();
             frame_.refreshCounters();

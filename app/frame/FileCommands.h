@@ -23,6 +23,8 @@ public:
     void openRecent(size_t k);
     void save();
     void saveAs();
+    // Before the document is replaced: a modified one may be saved first (false: Cancel).
+    bool confirmReplace();
     // Closing the program: true when it may close (saved, or the user said No).
     bool confirmExit();
     void showModelInformation();

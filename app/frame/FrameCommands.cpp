@@ -54,7 +54,12 @@ void CMainFrame::buildCommands() {
         {Cmd::MemoryUpdate, [this] { radio_->memoryUpdate(); }},
         {Cmd::Language, [this] { showLanguageDialog(); }},
         {Cmd::TreeBar, [this, toggle] { toggle(treeDock_); }},
-        {Cmd::InvalidView, [this, toggle] { toggle(logDock_); }},
+        {Cmd::InvalidView,
+         [this, toggle] {
+             toggle(logDock_);
+             if (!logDock_->isHidden())
+                 fitLogBar();
+         }},
         {Cmd::TabView,
          [this] {
              mdi_->setViewMode(tabViewShown() ? QMdiArea::SubWindowView : QMdiArea::TabbedView);

@@ -7,12 +7,15 @@
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include "app/frame/ChildFrame.h"
@@ -45,6 +48,19 @@ QString plainCaption(QString caption) {
     return caption.remove('&');
 }
 
+// The toolkit's own texts (standard buttons, file dialogs, dates) in the chosen language:
+// Qt's Chinese translation from the system's translations folder for index 1.
+void applyToolkitLanguage(int languageIndex) {
+    static QTranslator translator;
+    QCoreApplication::removeTranslator(&translator);
+    const bool chinese = languageIndex == 1;
+    QLocale::setDefault(chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                : QLocale(QLocale::English, QLocale::UnitedStates));
+    if (chinese &&
+        translator.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(FrameOptions options)
@@ -74,7 +90,7 @@ CMainFrame::CMainFrame(FrameOptions options)
     toolBar_->setMovable(false);
     buildStatusBar();
 
-    editors_ = std::make_unique<EditorWindows>(mdi_, *tree_);
+    editors_ = std::make_unique<EditorWindows>(mdi_, *tree_, *prompt_);
     connect(tree_, &EditorTree::activated, this,
             [this](int id, int number) { openEditor(id, number); });
     menus_ = std::make_unique<FrameMenus>(
@@ -107,6 +123,7 @@ std::string CMainFrame::helpFileName(int languageIndex) {
 
 void CMainFrame::start() {
     settings().helpFile = helpFileName(settings().languageIndex());
+    applyToolkitLanguage(settings().languageIndex());
     doc_->newDocument();  // the first New asks nothing
     setTitle({});
     menus_->build(settings().serviceLevel());
@@ -178,13 +195,15 @@ void CMainFrame::showLanguageDialog() {
     if (!runFormDialog(page, this))
         return;
     int index = page.chosenIndex();
-    if (index >= 0)
+    // Another language starts a new document.
+    if (index >= 0 && files_->confirmReplace())
         applyLanguage(index);
 }
 
 void CMainFrame::applyLanguage(int index) {
     doc_->createDefaultDocument();
     settings().selectLanguage(index);
+    applyToolkitLanguage(settings().languageIndex());
     setTitle({});
     refreshStatusBar();
     settings().helpFile = helpFileName(settings().languageIndex());
@@ -300,6 +319,12 @@ bool CMainFrame::tabViewShown() const {
 
 void CMainFrame::showInvalidView() {
     logDock_->show();
+    fitLogBar();
+}
+
+void CMainFrame::fitLogBar() {
+    // A few lines high: the editors keep the room.
+    resizeDocks({logDock_}, {logList_->fontMetrics().height() * 7}, Qt::Vertical);
 }
 
 void CMainFrame::refreshInvalidLog() {

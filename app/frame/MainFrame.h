@@ -125,6 +125,7 @@ private:
     void buildCommands();
     // The captions of the bars, from the language file.
     void relabelBars();
+    void fitLogBar();
     void refreshInvalidLog();
     void showLanguageDialog();
     bool barShown(int commandId) const;

@@ -36,6 +36,11 @@ CProgressDialog::CProgressDialog(Mode mode, LinkHost& host, RadioImage& image,
     bar_ = new QProgressBar(this);
     bar_->setRange(0, 100);
     bar_->setValue(0);
+    // Before the start the line shows where the transfer begins.
+    status_->setText(qs(formatText(language().text(mode == Mode::Read ? TextId::ReadProgress
+                                                                      : TextId::WriteProgress),
+                                   {"0"}) +
+                        "%"));
     l->addWidget(status_);
     l->addWidget(bar_);
     auto* box = new QDialogButtonBox(this);
@@ -62,8 +67,13 @@ int CProgressDialog::progress() const {
 }
 
 void CProgressDialog::reject() {
-    if (running_)
-        return;  // a running transfer cannot be cancelled
+    if (running_) {
+        // The worker stops before its next block; its last report ends the dialog.
+        if (transfer_)
+            transfer_->cancel();
+        cancel_->setEnabled(false);
+        return;
+    }
     QDialog::reject();
 }
 
@@ -81,7 +91,7 @@ void CProgressDialog::start() {
         mode_ == Mode::Read ? RadioTransfer::Direction::Read : RadioTransfer::Direction::Write,
         host_, image_, std::move(protocol));
     ok_->setEnabled(false);
-    cancel_->setEnabled(false);
+    cancel_->setEnabled(false);  // until the worker runs: finding the radio is not stopped
     running_ = true;
     switch (transfer_->start(*this)) {
         case TransferStart::NoRadio:
@@ -97,6 +107,7 @@ void CProgressDialog::start() {
             QDialog::reject();
             return;
         case TransferStart::Started:
+            cancel_->setEnabled(true);
             return;
     }
 }

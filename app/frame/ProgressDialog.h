@@ -3,7 +3,8 @@
 // Cancel. OK finds and checks the radio on the interface thread and starts the transfer's
 // worker thread; the worker's reports reach the dialog synchronously on the interface
 // thread (the worker waits for each), and the final report ends the dialog. While the worker
-// runs both buttons are disabled and the dialog stays modal, so nothing can be edited.
+// runs OK is disabled and the dialog stays modal, so nothing can be edited; Cancel stops the
+// transfer between two blocks.
 
 #include <QDialog>
 #include <functional>

@@ -24,23 +24,29 @@ void RadioCommands::choosePort() {
 }
 
 void RadioCommands::read() {
+    if (!frame_.document().confirmReplace(frame_.saveChooser()))
+        return;
     CProgressDialog dialog(CProgressDialog::Mode::Read, frame_.linkHost(), RadioImage::instance(),
                            makeProtocol_, &frame_);
     if (dialog.exec() == QDialog::Accepted) {
         // The image no longer belongs to a file.
         frame_.document().detachFromFile();
+        frame_.document().markClean();
         frame_.setTitle({});
     }
 }
 
 void RadioCommands::write() {
-    frame_.commitAll();
+    // A document that was saved stays so: the new programming date is the radio's.
+    const bool wasModified = frame_.document().isModified();
     auto& image = RadioImage::instance();
     if (!prepareWrite(frame_.linkHost(), image))
         return;
     CProgressDialog dialog(CProgressDialog::Mode::Write, frame_.linkHost(), image, makeProtocol_,
                            &frame_);
     if (dialog.exec() == QDialog::Accepted) {
+        if (!wasModified)
+            frame_.document().markClean();
         frame_.editors().refreshAfterWrite();
         frame_.refreshStatusBar();
     }

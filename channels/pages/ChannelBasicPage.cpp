@@ -82,6 +82,7 @@ void CPageChanBasic::addControls() {
     for (int id : {kRxFreq, kTxFreq}) {
         auto& c = f.configure(id);
         c.allowedChars = "0123456789.";
+        c.onePoint = true;
         c.maxLength = 9;
     }
 
@@ -187,12 +188,14 @@ void CPageChanBasic::readFrequency(Shown& shown, int editId, int listId) {
         }
     } else if (f[editId].text != shown.text) {
         auto v = frequencyFromText(f[editId].text, &limits_, narrow_);
+        // The clamped value is shown before the message: the message box takes the focus,
+        // and the commit that focus change starts must find nothing new to convert.
+        shown = {v.bcd, v.step, v.text};
+        f.setText(editId, v.text);
         if (v.clamped && ctx_.prompt)
             ctx_.prompt->inform(MessageId::FrequencyClamped,
                                 language().message(MessageId::FrequencyClamped),
                                 PromptIcon::Warning);
-        shown = {v.bcd, v.step, v.text};
-        f.setText(editId, v.text);
     }
 }
 

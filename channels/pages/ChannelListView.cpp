@@ -24,11 +24,21 @@ struct ColumnSpec {
     CellKind kind;
 };
 constexpr ColumnSpec kColumns[kCount] = {
-    {0, 40, CellKind::Fixed},        {3690, 60, CellKind::Text}, {3665, 95, CellKind::Frequency},
-    {3667, 95, CellKind::List},      {3669, 50, CellKind::List}, {3671, 50, CellKind::List},
-    {3674, 95, CellKind::Frequency}, {3676, 95, CellKind::List}, {3678, 50, CellKind::List},
-    {3680, 50, CellKind::List},      {3660, 60, CellKind::List}, {3662, 60, CellKind::List},
-    {3702, 90, CellKind::List},      {3705, 60, CellKind::List}, {3707, 90, CellKind::Text},
+    {TextId::GridNumberHeader, 40, CellKind::Fixed},
+    {TextId::AliasLabel, 60, CellKind::Disabled},  // the radio keeps no channel names
+    {3665, 95, CellKind::Frequency},
+    {3667, 95, CellKind::List},
+    {3669, 50, CellKind::List},
+    {3671, 50, CellKind::List},
+    {3674, 95, CellKind::Frequency},
+    {3676, 95, CellKind::List},
+    {3678, 50, CellKind::List},
+    {3680, 50, CellKind::List},
+    {3660, 60, CellKind::List},
+    {3662, 60, CellKind::List},
+    {3702, 90, CellKind::List},
+    {3705, 60, CellKind::List},
+    {3707, 90, CellKind::Text},
 };
 
 // The tone-cell rule: the CTCSS cell is a list for type 1, the DCS cell for types 2 and 3;
@@ -38,6 +48,15 @@ void toneKinds(std::vector<CellKind>& kinds, unsigned type, int ctcssColumn, int
         type == ToneCode::kTypeCtcss ? CellKind::List : CellKind::Disabled;
     kinds[static_cast<size_t>(dcsColumn)] =
         type >= ToneCode::kTypeDcs ? CellKind::List : CellKind::Disabled;
+}
+
+// Whether a cell's text is one of its column's drop-down entries.
+bool isEntry(const ui::Control& grid, int column, const std::string& text) {
+    if (static_cast<size_t>(column) >= grid.columnItems.size())
+        return false;
+    const auto& items = grid.columnItems[static_cast<size_t>(column)];
+    return std::any_of(items.begin(), items.end(),
+                       [&](const ListItem& item) { return item.label == text; });
 }
 
 }  // namespace
@@ -75,12 +94,14 @@ void CViewChannelList::initialUpdate() {
     std::vector<std::string> headers;
     std::vector<int> widths;
     for (const auto& c : kColumns) {
-        headers.push_back(c.labelId ? lang.text(c.labelId) : "No.");
+        headers.push_back(lang.text(c.labelId));
         widths.push_back(c.width);
     }
     f.setColumns(ChanId::kGrid, headers);
     auto& grid = f.configure(ChanId::kGrid);
     grid.columnWidths = widths;
+    grid.columnTips.assign(kCount, std::string());
+    grid.columnTips[kAlias] = lang.text(TextId::AliasNotStored);
     grid.headerHeight = 30;
     channels_.setCurrent(book_.channels().findById(ChannelCursor::instance().current()));
     if (!current() && book_.channels().size() > 0)
@@ -169,6 +190,14 @@ void CViewChannelList::cellEdited() {
     int row = grid.cellRow, column = grid.cellColumn;
     if (row < 0 || row >= static_cast<int>(book_.channels().size()))
         return;
+    if (f[ChanId::kGrid].cellKind(row, column) == CellKind::List &&
+        !isEntry(f[ChanId::kGrid], column,
+                 f[ChanId::kGrid].cells[static_cast<size_t>(row)][static_cast<size_t>(column)])) {
+        // A drop-down cell takes only its entries: a typo leaves the channel as it was.
+        showRow(static_cast<size_t>(row));
+        f.setCells(ChanId::kGrid, f[ChanId::kGrid].cells);
+        return;
+    }
     if (column == kRxFrequency || column == kTxFrequency) {
         auto& cell =
             f.configure(ChanId::kGrid).cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
@@ -190,7 +219,6 @@ void CViewChannelList::commitRow(size_t row) {
         bcd = v.bcd;
         step = v.step;
     };
-    fields.alias = cells[kAlias];
     frequency(kRxFrequency, fields.rxFrequency, fields.rxStepCode);
     fields.rxTypeText = cells[kRxType];
     fields.rxCtcssText = cells[kRxCtcss];
@@ -252,6 +280,12 @@ void CViewChannelList::imageChanged(const ImageChange& change) {
 void CViewChannelList::switchView() {
     if (host())
         host()->openEditor(ChanId::kChannelCommand, current() ? current()->number() : 1);
+}
+
+std::string CViewChannelList::currentCaption() const {
+    const Channel* ch = current();
+    return ch ? ui::numberedCaption(language().text(ChanId::kChannelCommand), ch->number())
+              : std::string();
 }
 
 int CViewChannelList::helpTopic() const {

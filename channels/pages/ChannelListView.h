@@ -29,7 +29,9 @@ public:
     void imageChanged(const ImageChange& change) override;
     void navigate(NavCommand command, int number) override;
     void switchView() override;
+    bool canSwitchView() const override { return true; }
     int helpTopic() const override;
+    std::string currentCaption() const override;
 
     // The channel of the selected row (null: none).
     Channel* current() const { return channels_.current(); }

@@ -50,6 +50,7 @@ public:
     void position(int number) override;
     void navigate(NavCommand command, int number) override;
     void switchView() override;
+    bool canSwitchView() const override { return true; }
     int helpTopic() const override;
 
     // The channel shown (null: none).

@@ -35,7 +35,7 @@ FrequencyValue onGrid(uint32_t units, bool narrowGrid) {
 
 FrequencyValue frequencyFromText(std::string_view text, const FrequencyLimits* limits,
                                  bool narrowGrid) {
-    auto units = mhzToUnitsRounded(text);
+    auto units = typedMhzUnits(text);
     if (!units)
         return {};
     bool clamped = false;
@@ -61,7 +61,7 @@ FrequencyValue frequencyFromWord(uint32_t bcd, bool narrowGrid) {
 }
 
 std::string gridFrequencyText(std::string_view typed, const FrequencyLimits& limits) {
-    auto units = mhzToUnitsRounded(typed);
+    auto units = typedMhzUnits(typed);
     if (!units)
         return {};
     uint32_t u = std::clamp(*units, limits.lower, limits.upper);

@@ -27,17 +27,19 @@ struct FrequencyValue {
     bool clamped = false;  // the typed value lay outside the range
 };
 
-// A typed MHz text: empty (or unreadable) is none; otherwise rounded to 10 Hz, clamped into
-// the limits when `limits` is given (clamped tells so), then put on the channel grid by the
-// step rule, which may round it down.
+// A typed MHz text: only a blank text is none; otherwise its leading number ("." and other
+// unreadable texts read as 0, 1000 MHz and more as the largest value) rounded to 10 Hz,
+// clamped into the limits when `limits` is given (clamped tells so), then put on the
+// channel grid by the step rule, which may round it down.
 FrequencyValue frequencyFromText(std::string_view text, const FrequencyLimits* limits,
                                  bool narrowGrid);
 // A stored word as the controls show it (step rule applied; none gives an empty text).
 FrequencyValue frequencyFromWord(uint32_t bcd, bool narrowGrid);
 
-// The grid's in-place frequency editor when it finishes: empty stays empty; otherwise the
-// value is clamped into the limits without a word and, unless it lies on a 12.5, 10, 6.25 or
-// 5 kHz grid, rounded down to a multiple of 2.5 kHz. Returns the text the cell shows.
+// The grid's in-place frequency editor when it finishes: blank stays empty; otherwise the
+// value (read as frequencyFromText reads it) is clamped into the limits without a word and, unless
+// it lies on a 12.5, 10, 6.25 or 5 kHz grid, rounded down to a multiple of 2.5 kHz. Returns the
+// text the cell shows.
 std::string gridFrequencyText(std::string_view typed, const FrequencyLimits& limits);
 
 // The channel plan of a fixed-band model (lower limit 433, 446 or 448 MHz) in 10 Hz units;

@@ -218,6 +218,12 @@ void RadioTransfer::guarded(TransferObserver& observer,
 void RadioTransfer::readWorker(TransferObserver& observer) {
     for (int k = 0; k < kBlocks; ++k) {
         const auto address = static_cast<std::uint32_t>(k * kBlockSize);
+        if (cancelRequested_) {
+            cancelled_ = true;
+            failedAddress_ = address;
+            observer.transferEvent(TransferEvent::ReadFailed, address);
+            return;
+        }
         if (protocol_->readMemoryChecked(address, kBlockSize, &buffer_[address]) != 1) {
             failedAddress_ = address;
             observer.transferEvent(TransferEvent::ReadFailed, address);
@@ -236,6 +242,13 @@ void RadioTransfer::writeWorker(TransferObserver& observer) {
     const auto total = static_cast<std::uint32_t>(frames.size());
     std::uint32_t counter = 1;
     for (const WriteFrame& f : frames) {
+        if (cancelRequested_) {
+            // Everything before this frame was written.
+            cancelled_ = true;
+            failedAddress_ = f.address;
+            observer.transferEvent(TransferEvent::WriteFailed, f.address);
+            return;
+        }
         if (protocol_->writeMemoryChecked(f.address, f.length, &buffer_[f.address]) != 1) {
             failedAddress_ = f.address;
             observer.transferEvent(TransferEvent::WriteFailed, f.address);
@@ -279,7 +292,10 @@ bool RadioTransfer::finish() {
     FrequencyRange range = connection_.range;
     if (direction_ == Direction::Read) {
         if (!succeeded_) {
-            inform(MessageId::ReadFailedAt, hexAddress(failedAddress_), PromptIcon::Error);
+            if (cancelled_)
+                inform(MessageId::ReadCancelled, {}, PromptIcon::Information);
+            else
+                inform(MessageId::ReadFailedAt, hexAddress(failedAddress_), PromptIcon::Error);
             restoreIdentity();
             host_.closeAllEditors();
             host_.refreshMainFrame();
@@ -303,7 +319,10 @@ bool RadioTransfer::finish() {
         return true;
     }
     if (!succeeded_) {
-        inform(MessageId::WriteFailedAt, hexAddress(failedAddress_), PromptIcon::Error);
+        if (cancelled_)
+            inform(MessageId::WriteCancelled, hexAddress(failedAddress_), PromptIcon::Warning);
+        else
+            inform(MessageId::WriteFailedAt, hexAddress(failedAddress_), PromptIcon::Error);
         return false;
     }
     inform(MessageId::WriteDone, {}, PromptIcon::Information);

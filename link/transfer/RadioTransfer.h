@@ -78,6 +78,11 @@ public:
     RadioTransfer& operator=(const RadioTransfer&) = delete;
 
     TransferStart start(TransferObserver& observer);
+    // Asks the worker to stop before its next block (any thread). A cancelled read changes
+    // nothing; a cancelled write leaves the radio partly written, and finish() says up to
+    // which address.
+    void cancel() { cancelRequested_ = true; }
+    bool cancelled() const { return cancelled_; }
     void wait();
     // True when the transfer succeeded. Call once, after wait().
     bool finish();
@@ -119,6 +124,8 @@ private:
     bool started_ = false;
     bool finished_ = false;
     std::atomic<bool> succeeded_{false};
+    std::atomic<bool> cancelRequested_{false};
+    bool cancelled_ = false;  // the worker stopped on request (set before its last report)
     std::uint32_t failedAddress_ = 0;
     bool readRejected_ = false;
     bool rangeNotSaved_ = false;

@@ -153,7 +153,7 @@ TEST_F(MainFrameTest, FileDialogPanelShowsTheCodeplugHeader) {
     auto header = readHeader(sample);
     ASSERT_TRUE(header);
     EXPECT_EQ(open.field(TextId::FileRangeLabel),
-              QString("%1 - %2MHz").arg(header->lowerLimit()).arg(header->upperLimit()));
+              QString("%1 - %2 MHz").arg(header->lowerLimit()).arg(header->upperLimit()));
     EXPECT_EQ(open.field(TextId::FileFirmwareLabel).size(), 7);  // first seven characters
     open.showFile("/nonexistent.dat");
     EXPECT_TRUE(open.field(TextId::FileModelLabel).isEmpty());

@@ -29,5 +29,17 @@ TEST(Startup, AMissingProgramDirectoryOrLanguageFileStopsTheProgram) {
     EXPECT_NE(r.err.find(home.file("KVN_E.lng").string()), std::string::npos) << r.err;
 }
 
+TEST(Startup, HelpAndVersionNeedNoDisplay) {
+    // No display and no platform plugin chosen: the toolkit would refuse to start.
+    const std::string noDisplay = "DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM=";
+    auto r = test::runTool("mqcps", "--version", noDisplay);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("mqcps ", 0), 0u) << r.out;
+    r = test::runTool("mqcps", "--help", noDisplay);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("usage: mqcps"), std::string::npos) << r.out;
+    EXPECT_EQ(test::runTool("mqcps", "--frobnicate", noDisplay).status, 2);
+}
+
 }  // namespace
 }  // namespace mq

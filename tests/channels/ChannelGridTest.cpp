@@ -41,8 +41,13 @@ TEST_F(ChannelGridTest, FrequencyCellsClampSilentlyAndRoundToTheRaster) {
     } cases[] = {
         {"446.0012", "446.00000", 0x44600000},  // down to 2.5 kHz, then on the 5 kHz grid
         {"446.0037", "446.00250", 0x44600000},  // 2.5 kHz is off every channel grid
-        {"446.00625", "446.00625", 0x44600625}, {"470.5", "470.00000", 0x47000000},
+        {"446.00625", "446.00625", 0x44600625},
+        {"470.5", "470.00000", 0x47000000},
         {"12", "400.00000", 0x40000000},
+        // Nothing but a blank cell erases the channel.
+        {"4460", "470.00000", 0x47000000},
+        {"1000", "470.00000", 0x47000000},
+        {".", "400.00000", 0x40000000},
     };
     open();
     Channel& ch = book.channels()[1];
@@ -86,9 +91,21 @@ TEST_F(ChannelGridTest, ToneCellsSwapWithTheToneType) {
     edit(0, kTxType, "None");
     EXPECT_EQ(cells().cellKind(0, kTxCtcss), CellKind::Disabled);
     EXPECT_EQ(cells().cellKind(0, kTxDcs), CellKind::Disabled);
-    // A typed text that is no entry stores the code -1: every bit of the type.
-    edit(0, kTxType, "bogus");
-    EXPECT_EQ(ch.txTone().type(), 3u);
+}
+
+TEST_F(ChannelGridTest, ADropDownCellTakesOnlyItsEntries) {
+    open();
+    Channel& ch = book.channels()[0];
+    edit(0, kTxType, "None");
+    const auto before = std::vector<uint8_t>(ch.bytes().begin(), ch.bytes().end());
+    for (int column : {kTxType, kRxCtcss, kSpacing, kPower, kPersonality}) {
+        changes.clear();
+        edit(0, column, "Foo");
+        EXPECT_EQ(std::vector<uint8_t>(ch.bytes().begin(), ch.bytes().end()), before) << column;
+        EXPECT_NE(cell(0, column), "Foo") << column;
+        EXPECT_TRUE(changes.empty()) << column;
+    }
+    EXPECT_EQ(cell(0, kTxType), "None");
 }
 
 TEST_F(ChannelGridTest, DropDownsOfferTheWholeToneTables) {
@@ -121,9 +138,11 @@ TEST_F(ChannelGridTest, RowCommitTakesTheOtherColumnsToo) {
     EXPECT_EQ(ch.personalityIndexInRecord(), 1);
     edit(1, kPersonality, "9");  // no such personality: the link stays
     EXPECT_EQ(ch.personalityIndexInRecord(), 1);
-    edit(1, kAlias, "Base");
-    EXPECT_EQ(ch.alias(), "Base");
     EXPECT_EQ(cell(1, kPersonality), "2");
+    // The radio keeps no names: the alias column is shown greyed, with a tool tip saying so.
+    EXPECT_EQ(cells().cellKind(1, kAlias), CellKind::Disabled);
+    EXPECT_EQ(cells().columnTips[kAlias], language().text(TextId::AliasNotStored));
+    EXPECT_EQ(cells().columns[kNumber], "No.");
 }
 
 TEST_F(ChannelGridTest, DeletingRenumbersTheRowsBelow) {

@@ -69,6 +69,38 @@ TEST_F(ChannelPagesTest, TypedFrequenciesAreClampedWithAMessageAndPutOnTheGrid) 
     EXPECT_EQ(changes.back().kind, ChangeKind::ChannelValidity);
 }
 
+TEST_F(ChannelPagesTest, EveryTypedTextButABlankOneIsClampedIntoTheRange) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"4460", "470.00000"},  // the decimal point left out
+        {"1000", "470.00000"},      {"99999999", "470.00000"}, {".", "400.00000"},  // reads as 0
+        {"4.3.5.123", "400.00000"},  // later points are dropped: 4.35123
+    };
+    open();
+    Channel& ch = book.channels()[0];
+    for (const auto& c : cases) {
+        prompt.shown.clear();
+        type(kRxFreq, c.typed);
+        EXPECT_EQ(form()[kRxFreq].text, c.shown) << c.typed;
+        EXPECT_TRUE(ch.isValid()) << c.typed;
+        EXPECT_NE(ch.txFrequency(), BcdFrequency::kNone) << c.typed;
+        EXPECT_EQ(prompt.ids(), std::vector<int>{1164}) << c.typed;
+    }
+    form().userSetText(kRxFreq, "446.1.2");
+    EXPECT_EQ(form()[kRxFreq].text, "446.12");
+}
+
+TEST_F(ChannelPagesTest, AClampedFrequencyIsReportedOnceEvenWhenTheMessageMovesTheFocus) {
+    open();
+    // The message box takes the focus from the edit: its focus-out commits again.
+    prompt.whileShown = [this] { form().fire(kRxFreq, ui::FormEvent::FocusOut); };
+    type(kRxFreq, "999");
+    EXPECT_EQ(prompt.ids(), std::vector<int>{1164});
+    EXPECT_EQ(form()[kRxFreq].text, "470.00000");
+}
+
 TEST_F(ChannelPagesTest, EmptyingTheReceiveFrequencyEmptiesTransmitAndTheChannel) {
     open();
     Channel& ch = book.channels()[0];

@@ -85,6 +85,34 @@ TEST_F(Cli, NewInfoHexdumpCheckConvert) {
     EXPECT_EQ(a.substr(119), b.substr(119));
 }
 
+TEST_F(Cli, APlainMemoryImageIsTakenWithTheIdentityOfItsInformationBlock) {
+    ASSERT_EQ(cli("new --type MQ-370 --model MQ-370F --range 400-470 -o " + file("a.dat")).status,
+              0);
+    auto codeplug = test::readFile(home.file("a.dat"));
+    home.write("raw.bin", codeplug.substr(codeplug.size() - kCodeplugImageSize));
+
+    auto r = cli("info " + file("raw.bin"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("plain 2048-byte memory image"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("Radio type:        MQ-370\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Model name:        MQ-370F\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Frequency range:   400-470 MHz"), std::string::npos);
+    EXPECT_EQ(cli("hexdump " + file("raw.bin")).out, cli("hexdump " + file("a.dat")).out);
+    for (const char* command : {"check ", "dump "})
+        EXPECT_EQ(cli(command + file("raw.bin")).status, 0) << command;
+
+    r = cli("convert " + file("raw.bin") + " -o " + file("c.dat"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = cli("info " + file("c.dat"));
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_NE(r.out.find("Model name:        MQ-370F\n"), std::string::npos) << r.out;
+
+    // An erased image names no radio: refused.
+    home.write("blank.bin", std::string(kCodeplugImageSize, '\xFF'));
+    EXPECT_EQ(cli("info " + file("blank.bin")).status, 1);
+    EXPECT_EQ(cli("check " + file("blank.bin")).status, 1);
+}
+
 TEST_F(Cli, DumpShowsTheDecodedCodeplug) {
     ASSERT_EQ(cli("new --type MQ-370 --range 400-470 -o " + file("a.dat")).status, 0);
     auto r = cli("dump " + file("a.dat"));

@@ -8,6 +8,7 @@
 #include "core/TextIds.h"
 #include "document/CKVNDoc.h"
 #include "image/RadioImage.h"
+#include "settings/RadioInfoData.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempHome.h"
 
@@ -147,6 +148,52 @@ TEST_F(Document, ExitStaysOpenUnlessTheSaveSucceeded) {
     prompt.answers = {Answer::Yes};
     EXPECT_TRUE(doc.confirmExit(good));
     EXPECT_TRUE(std::filesystem::exists(home.file("x.dat")));
+}
+
+TEST_F(Document, NewNamesTheChosenModelInTheInformationBlock) {
+    // The default file of the range is shared by its models and names the first of them.
+    identity() = {"MQ-370", "MQ-370F", "400-470", "", 2, 1};
+    auto doc = makeDoc();
+    doc.newDocument();
+    EXPECT_EQ(image.radioInfo().modelName(), "MQ-370F");
+    EXPECT_EQ(getField(image.radioInfo().bytes(), RadioInfoData::kSignalCode), 2u);
+    image.pack();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&image.image()[0x10]), 7), "MQ-370F");
+}
+
+TEST_F(Document, AModifiedDocumentIsOfferedForSavingBeforeItIsReplaced) {
+    auto doc = makeDoc();
+    doc.newDocument();
+    Chooser chooser;
+    chooser.answer = SaveChoice{home.file("kept.dat"), ""};
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_TRUE(doc.confirmReplace(chooser));
+    EXPECT_TRUE(prompt.shown.empty()) << "nothing to lose: no question";
+
+    image.channels()[0].bytes()[19] ^= 0x10;  // scramble
+    image.pack();
+    const auto edited = image.image();
+    EXPECT_TRUE(doc.isModified());
+    prompt.answers = {Answer::Cancel, Answer::No, Answer::Yes};
+    EXPECT_FALSE(doc.confirmReplace(chooser));  // Cancel: nothing happens
+    EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::SaveChanges});
+    EXPECT_EQ(chooser.asked, 0);
+    EXPECT_TRUE(doc.path().empty());
+    image.pack();
+    EXPECT_EQ(image.image(), edited);
+    EXPECT_TRUE(doc.confirmReplace(chooser));  // No: go on without saving
+    EXPECT_FALSE(std::filesystem::exists(home.file("kept.dat")));
+    EXPECT_TRUE(doc.confirmReplace(chooser));  // Yes: saved first
+    EXPECT_TRUE(std::filesystem::exists(home.file("kept.dat")));
+    EXPECT_FALSE(doc.isModified());
+
+    // A failed save keeps the document; opening a file makes it clean again.
+    image.channels()[0].bytes()[19] ^= 0x10;  // scramble
+    Chooser cancelling;
+    prompt.answers = {Answer::Yes};
+    EXPECT_FALSE(doc.confirmReplace(cancelling));
+    ASSERT_TRUE(doc.open(home.file("kept.dat")));
+    EXPECT_FALSE(doc.isModified());
 }
 
 }  // namespace

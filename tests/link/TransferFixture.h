@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,7 +38,12 @@ public:
 class Events : public TransferObserver {
 public:
     std::vector<std::pair<TransferEvent, std::uint32_t>> seen;
-    void transferEvent(TransferEvent e, std::uint32_t v) override { seen.emplace_back(e, v); }
+    std::function<void(TransferEvent)> onEvent;  // runs on the worker, as a dialog would
+    void transferEvent(TransferEvent e, std::uint32_t v) override {
+        seen.emplace_back(e, v);
+        if (onEvent)
+            onEvent(e);
+    }
     std::vector<std::uint32_t> values(TransferEvent kind) const {
         std::vector<std::uint32_t> out;
         for (auto& [e, v] : seen)
@@ -74,6 +81,7 @@ protected:
         auto protocol = std::make_unique<RadioProtocol>();
         protocol->setPortMap(PortMap::singleDevice(sim->devicePath()));
         RadioTransfer transfer(direction, host, image, std::move(protocol));
+        running = &transfer;
         CommandResult result;
         result.start = transfer.start(events);
         if (result.start == TransferStart::Started) {
@@ -82,6 +90,7 @@ protected:
             date = transfer.programDate();
         }
         sim->stop();
+        running = nullptr;
         return result;
     }
     CommandResult read(const RadioConfig& radio, const sim::LineConfig& line = {}) {
@@ -103,6 +112,7 @@ protected:
     Events events;
     std::unique_ptr<RadioSimulator> sim;
     ProgramDate date{};
+    RadioTransfer* running = nullptr;  // the transfer run() is running
 };
 
 }  // namespace mq::test

@@ -126,6 +126,34 @@ TEST_F(Transfer, FailedWriteReportsTheFrameAndKeepsTheImage) {
     EXPECT_NE(host.shown.shown[0].text.find("0078"), std::string::npos);
 }
 
+TEST_F(Transfer, CancelStopsBetweenBlocksAndSaysWhatItLeft) {
+    // Cancel pressed while the first block's progress is shown.
+    events.onEvent = [this](TransferEvent e) {
+        if (e == TransferEvent::ReadProgress || e == TransferEvent::WriteProgress)
+            running->cancel();
+    };
+    RadioConfig radio;
+    radio.radioType = "MQ-470";
+    radio.modelName = "MQ-470V";
+    CommandResult r = read(radio);
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(events.values(TransferEvent::ReadProgress).size(), 1u);
+    EXPECT_EQ(events.seen.back(), std::make_pair(TransferEvent::ReadFailed, 16u));
+    EXPECT_EQ(image.image(), before);
+    EXPECT_EQ(identity(), document);
+    EXPECT_EQ(host.shown.ids(), (std::vector<int>{MessageId::ReadCancelled}));
+
+    events.seen.clear();
+    host.shown.shown.clear();
+    r = write(RadioConfig{});
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(events.values(TransferEvent::WriteProgress).size(), 1u);
+    EXPECT_EQ(image.image(), before);  // no programming date
+    ASSERT_EQ(host.shown.ids(), (std::vector<int>{MessageId::WriteCancelled}));
+    EXPECT_NE(host.shown.shown[0].text.find("0x" + std::string("0088")), std::string::npos)
+        << host.shown.shown[0].text;
+}
+
 TEST_F(Transfer, RadiosThatMustNotBeReadOrWrittenAreRefused) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 // A UserPrompt that records what it was shown and answers from a queue (default Yes).
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,13 @@ public:
     };
     std::vector<Shown> shown;
     std::deque<Answer> answers;
+    // Runs while a message is shown, as the events a modal message box lets through.
+    std::function<void()> whileShown;
 
     void inform(int messageId, const std::string& text, PromptIcon) override {
         shown.push_back({messageId, text, false});
+        if (auto during = whileShown)
+            during();
     }
     Answer ask(int messageId, const std::string& text, PromptIcon, bool) override {
         shown.push_back({messageId, text, true});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "codeplug/RawImage.h"
 #include "core/InvalidEntryLog.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
@@ -18,16 +19,30 @@
 namespace mq::cli {
 
 OpenDocument::OpenDocument(Context& ctx)
-    : prompt(ctx.err),
+    : err(ctx.err),
+      prompt(ctx.err),
       doc(RadioImage::instance(), prompt, host, RecentFileList(std::filesystem::path())) {
     catalogue().attach(settings().modelCataloguePath(), nullptr);
     catalogue().loadRanges();
 }
 
 int OpenDocument::open(const std::filesystem::path& path) {
-    if (doc.open(path))
+    bool opened = rawImageOf(path, err) ? doc.openRawImage(path) : doc.open(path);
+    if (opened)
         return kOk;
     return exitStatusForMessage(prompt.lastMessage());
+}
+
+std::optional<std::array<uint8_t, kCodeplugImageSize>> rawImageOf(const std::filesystem::path& path,
+                                                                  std::ostream& err) {
+    if (readHeader(path))
+        return std::nullopt;
+    auto image = readRawImage(path);
+    if (image)
+        err << "mqcps-cli: " << printable(path.string())
+            << " is a plain 2048-byte memory image without a file header; its identity is "
+               "taken from its radio information block\n";
+    return image;
 }
 
 namespace {
@@ -74,6 +89,13 @@ int runNew(Context& ctx, const NewOptions& o) {
 
 int runInfo(Context& ctx, const std::string& file) {
     auto header = readHeader(file);
+    if (auto raw = header ? std::nullopt : rawImageOf(file, ctx.err)) {
+        header = headerOfImage(*raw);
+        if (!header) {
+            printMessage(ctx, MessageId::UnknownRadioType);
+            return kRefused;
+        }
+    }
     if (!header) {
         printMessage(ctx, MessageId::FileUnreadable);
         return kFailure;
@@ -95,7 +117,9 @@ int runInfo(Context& ctx, const std::string& file) {
 
 int runHexdump(Context& ctx, const std::string& file) {
     std::array<uint8_t, kCodeplugImageSize> image{};
-    if (!readImage(file, image)) {
+    if (auto raw = rawImageOf(file, ctx.err))
+        image = *raw;
+    else if (!readImage(file, image)) {
         printMessage(ctx, MessageId::FileUnreadable);
         return kFailure;
     }
@@ -142,7 +166,7 @@ int runConvert(Context& ctx, const ConvertOptions& o) {
 // The commands that take one codeplug file and nothing else.
 Runner oneFile(CLI::App& app, int (*run)(Context&, const std::string&)) {
     auto file = std::make_shared<std::string>();
-    app.add_option("FILE", *file, "codeplug file")->required();
+    app.add_option("FILE", *file, "codeplug file or plain 2048-byte memory image")->required();
     return [file, run](Context& ctx) { return run(ctx, *file); };
 }
 
@@ -164,15 +188,15 @@ Registrar regHexdump({"hexdump", "print the 2048 image bytes, 16 a line",
                       [](CLI::App& app) { return oneFile(app, runHexdump); }});
 Registrar regCheck({"check", "validate a codeplug; lists invalid entries (exit 1 if any)",
                     [](CLI::App& app) { return oneFile(app, runCheck); }});
-Registrar regConvert({"convert", "open a codeplug and save it again (unpack, pack, validate)",
-                      [](CLI::App& app) -> Runner {
-                          auto o = std::make_shared<ConvertOptions>();
-                          app.add_option("IN", o->in, "codeplug file")->required();
-                          app.add_option("-o", o->out, "output file")->required()->type_name("OUT");
-                          app.add_option("--note", o->note,
-                                         "the output's note (default: the input's; '' clears)");
-                          return [o](Context& ctx) { return runConvert(ctx, *o); };
-                      }});
+Registrar regConvert(
+    {"convert", "open a codeplug and save it again (unpack, pack, validate)",
+     [](CLI::App& app) -> Runner {
+         auto o = std::make_shared<ConvertOptions>();
+         app.add_option("IN", o->in, "codeplug file or plain 2048-byte memory image")->required();
+         app.add_option("-o", o->out, "output file")->required()->type_name("OUT");
+         app.add_option("--note", o->note, "the output's note (default: the input's; '' clears)");
+         return [o](Context& ctx) { return runConvert(ctx, *o); };
+     }});
 
 }  // namespace
 }  // namespace mq::cli

@@ -2,6 +2,10 @@
 // The document as the command-line tool uses it: messages on standard error, no windows,
 // no recent-file list.
 
+#include <array>
+#include <optional>
+#include <ostream>
+
 #include "document/CKVNDoc.h"
 #include "tools/mqcps-cli/Cli.h"
 
@@ -9,12 +13,18 @@ namespace mq::cli {
 
 struct OpenDocument {
     explicit OpenDocument(Context& ctx);
-    // Opens a codeplug into the image; returns the command's exit status.
+    // Opens a codeplug into the image; returns the command's exit status. A plain
+    // 2048-byte memory dump is taken too, with a word on standard error.
     int open(const std::filesystem::path& path);
 
+    std::ostream& err;
     CliPrompt prompt;
     DocumentHost host;
     CKVNDoc doc;
 };
+
+// A file that is a plain memory dump rather than a codeplug file: says so on `err`.
+std::optional<std::array<uint8_t, kCodeplugImageSize>> rawImageOf(const std::filesystem::path& path,
+                                                                  std::ostream& err);
 
 }  // namespace mq::cli

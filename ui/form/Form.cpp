@@ -328,6 +328,13 @@ void Form::userSetText(int id, std::string text) {
         text.resize(static_cast<size_t>(c.maxLength));
     if (!c.allowedChars.empty())
         std::erase_if(text, [&](char ch) { return c.allowedChars.find(ch) == std::string::npos; });
+    if (c.onePoint) {
+        // Points after the first are dropped, as the binding refuses to type them.
+        if (auto first = text.find('.'); first != std::string::npos) {
+            auto rest = text.begin() + static_cast<std::ptrdiff_t>(first) + 1;
+            text.erase(std::remove(rest, text.end(), '.'), text.end());
+        }
+    }
     c.text = std::move(text);
     if (c.typing)
         c.selection = -1;

@@ -65,6 +65,7 @@ struct Control {
     bool typing = false;                           // a drop-down list that also accepts typed text
     std::string allowedChars;                      // edits: empty = any character
     int maxLength = 0;                             // edits: 0 = no limit
+    bool onePoint = false;                         // edits: at most one '.' (decimal numbers)
     std::optional<NumericParams> numeric;          // numeric edit parameters (applied on focus out)
     int numericCode = 0;                           // the code of a numeric edit's current value
     int spinDelta = 0;                             // last spin: +1 up, -1 down
@@ -75,6 +76,7 @@ struct Control {
     std::vector<std::vector<CellKind>> cellKinds;  // grid: per row and column; missing = Text
     std::vector<std::vector<ListItem>> columnItems;  // grid: the entries of List cells
     std::vector<int> columnWidths;                   // grid: pixels; missing or 0 = default
+    std::vector<std::string> columnTips;             // grid: header tool tips; missing = none
     int headerHeight = 0;                            // grid: pixels; 0 = default
     int currentRow = -1;                             // grid: the selected row, -1 none
     bool fitContents = false;  // grid: as large as its rows and columns, never scrolled

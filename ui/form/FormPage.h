@@ -58,10 +58,15 @@ public:
     virtual void position(int /*number*/) {}
     // A navigation command of the bar; go to takes `number` (1-based).
     virtual void navigate(NavCommand /*command*/, int /*number*/) {}
-    // The bar's view-switch button.
+    // The bar's view-switch button: the other view of the same list replaces this one.
     virtual void switchView() {}
+    // Whether the page has another view to switch to (the button is disabled otherwise).
+    virtual bool canSwitchView() const { return false; }
     // The bar's print button.
     virtual void print() {}
+    // The caption of the element Delete would remove ("Channel 3"), for the question
+    // before it; empty: the window's caption names it.
+    virtual std::string currentCaption() const { return {}; }
     // A help topic for F1 on the page itself.
     virtual int helpTopic() const { return 0; }
 

@@ -72,7 +72,8 @@ public:
             case CellKind::Frequency: {
                 auto* e = new QLineEdit(parent);
                 e->setMaxLength(9);
-                e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), e));
+                e->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression("[0-9]*\\.?[0-9]*"), e));
                 // Widen with the text, within the grid.
                 QObject::connect(e, &QLineEdit::textChanged, e, [e, parent] {
                     int want = e->fontMetrics().horizontalAdvance(e->text()) + 12;
@@ -104,7 +105,12 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
         if (auto* cb = qobject_cast<QComboBox*>(editor)) {
-            model->setData(index, cb->currentText(), Qt::EditRole);
+            // A drop-down cell takes only its entries: anything else typed leaves the cell.
+            if (cb->findText(cb->currentText(), Qt::MatchFixedString) < 0)
+                return;
+            model->setData(index,
+                           cb->itemText(cb->findText(cb->currentText(), Qt::MatchFixedString)),
+                           Qt::EditRole);
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -223,12 +229,18 @@ QWidget* FormWidget::create(const Control& c) {
                 auto* e = new QLineEdit(this);
                 connect(e, &QLineEdit::textEdited, this,
                         [this, id](const QString& t) { form_.userSetText(id, us(t)); });
+                // A short field keeps room for its longest value however narrow the window.
+                if (c.maxLength > 0 && c.maxLength <= 32)
+                    e->setMinimumWidth(
+                        e->fontMetrics().horizontalAdvance(QString(c.maxLength, '0')) + 16);
                 w = e;
             }
             break;
         case ControlKind::ComboBox: {
             auto* cb = new QComboBox(this);
             cb->setEditable(c.typing);
+            // Lists grow with the window only so far: a maximised window keeps them readable.
+            cb->setMaximumWidth(cb->fontMetrics().averageCharWidth() * 40);
             cb->setInsertPolicy(QComboBox::NoInsert);
             connect(cb, &QComboBox::activated, this, [this, id](int index) {
                 if (!syncing_)
@@ -453,9 +465,15 @@ void FormWidget::sync(int id) {
                 e->setReadOnly(c->readOnly);
                 e->setMaxLength(c->maxLength > 0 ? c->maxLength : 32767);
                 if (!c->allowedChars.empty() && !e->validator()) {
-                    QString chars = QRegularExpression::escape(qs(c->allowedChars));
-                    e->setValidator(new QRegularExpressionValidator(
-                        QRegularExpression(QString("[%1]*").arg(chars)), e));
+                    QString chars = qs(c->allowedChars);
+                    QString pattern = QString("[%1]*").arg(QRegularExpression::escape(chars));
+                    if (c->onePoint) {
+                        // Digits with at most one decimal point.
+                        QString digits = QRegularExpression::escape(chars.remove('.'));
+                        pattern = QString("[%1]*(\\.[%1]*)?").arg(digits);
+                    }
+                    e->setValidator(
+                        new QRegularExpressionValidator(QRegularExpression(pattern), e));
                 }
             } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
                 if (p->toPlainText() != qs(c->text))
@@ -523,6 +541,9 @@ void FormWidget::sync(int id) {
             for (const auto& h : c->columns)
                 headers << qs(h);
             g->setHorizontalHeaderLabels(headers);
+            for (size_t col = 0; col < c->columnTips.size() && col < c->columns.size(); ++col)
+                if (auto* h = g->horizontalHeaderItem(static_cast<int>(col)))
+                    h->setToolTip(qs(c->columnTips[col]));
             // Widths are set when the headers or widths change, not on every refresh, so that
             // a column the user widened stays as wide.
             QString widthKey = headers.join('\n');
@@ -564,6 +585,8 @@ void FormWidget::sync(int id) {
                     } else if (item->text() != text) {
                         item->setText(text);
                     }
+                    if (col < c->columnTips.size() && !c->columnTips[col].empty())
+                        item->setToolTip(qs(c->columnTips[col]));
                     if (c->cellKinds.empty())
                         continue;
                     // Disabled cells and row headings take the dialog face, the others the
@@ -623,6 +646,8 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
                 c->kind != ControlKind::ListBox && c->kind != ControlKind::Grid) {
                 if (c->kind == ControlKind::Edit || c->typing)
                     form_.fire(id, FormEvent::EditFinished);
+                if (!enterMovesFocus_)
+                    break;  // on to the dialog's default button
                 focusNextChild();
                 return true;
             }

@@ -27,6 +27,9 @@ public:
     int idOf(const QWidget* widget) const;
     // Copies every control's state into its widget.
     void syncAll();
+    // Enter in a field finishes it and moves to the next (editor pages, the default), or
+    // finishes it and goes on to the dialog's default button.
+    void setEnterMovesFocus(bool moves) { enterMovesFocus_ = moves; }
 
 signals:
     // F1 on a control (its id) or on the form itself (0).
@@ -47,6 +50,7 @@ private:
     std::map<int, QWidget*> widgets_;
     std::map<const QWidget*, int> ids_;
     bool syncing_ = false;
+    bool enterMovesFocus_ = true;
 };
 
 // UTF-8 texts of the model and the language file as Qt strings, and back.

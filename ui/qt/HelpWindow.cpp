@@ -1,5 +1,8 @@
 #include "ui/qt/HelpWindow.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -10,7 +13,11 @@
 namespace mq::ui {
 
 HelpWindow& HelpWindow::instance() {
-    static HelpWindow* window = new HelpWindow;  // lives until the application ends
+    // The window belongs to the window it was last opened from (see showTopic): it is made
+    // again when that window took it along.
+    static QPointer<HelpWindow> window;
+    if (!window)
+        window = new HelpWindow;
     return *window;
 }
 
@@ -38,6 +45,33 @@ std::filesystem::path HelpWindow::topicPage(int topic) {
 }
 
 bool HelpWindow::showTopic(int topic) {
+    return showTopic(topic, {});
+}
+
+void HelpWindow::stayAbove() {
+    // A window of its own would open behind the maximised main window or, blocked, behind a
+    // modal dialog: it becomes a window of the dialog or of the main window instead.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) {
+        owner = QApplication::activeWindow();
+        if (owner == this || (owner && owner->isAncestorOf(this)))
+            owner = parentWidget();
+    }
+    if (owner != parentWidget()) {
+        setParent(owner, Qt::Window);
+        setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    // Within the screen's working area.
+    if (auto* s = owner ? owner->screen() : screen()) {
+        QRect area = s->availableGeometry();
+        QSize size = this->size().boundedTo(area.size() * 9 / 10);
+        resize(size);
+        if (!area.contains(frameGeometry()))
+            move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+bool HelpWindow::showTopic(int topic, const std::string& anchor) {
     auto page = topicPage(topic);
     bool found = !page.empty();
     if (!found)
@@ -48,10 +82,14 @@ bool HelpWindow::showTopic(int topic) {
         current_.clear();
     } else {
         current_ = qs(page.string());
-        browser_->setSource(QUrl::fromLocalFile(current_));
+        QUrl url = QUrl::fromLocalFile(current_);
+        if (found && !anchor.empty())
+            url.setFragment(qs(anchor));
+        browser_->setSource(url);
     }
     setWindowTitle(browser_->documentTitle().isEmpty() ? qs(language().text(128))
                                                        : browser_->documentTitle());
+    stayAbove();
     show();
     raise();
     activateWindow();

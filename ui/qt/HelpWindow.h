@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <filesystem>
+#include <string>
 
 class QTextBrowser;
 
@@ -25,11 +26,15 @@ public:
     // Shows the topic's page, falling back to the default topic; true when the topic itself
     // was found. topic 0 asks for the default topic.
     bool showTopic(int topic);
+    // Shows a topic's page at an anchor ("c3666" for a field, "p3656" for a tab), or at its
+    // top when the page has no such anchor.
+    bool showTopic(int topic, const std::string& anchor);
     // The page shown last.
     QString currentPage() const { return current_; }
 
 private:
     HelpWindow();
+    void stayAbove();
     QTextBrowser* browser_;
     QString current_;
 };

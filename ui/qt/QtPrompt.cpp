@@ -1,5 +1,6 @@
 #include "ui/qt/QtPrompt.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 
 #include "core/Settings.h"
@@ -44,6 +45,17 @@ Answer QtPrompt::ask(int, const std::string& text, PromptIcon icon, bool withCan
         default:
             return withCancel ? Answer::Cancel : Answer::No;
     }
+}
+
+Answer QtPrompt::askUnlessOptedOut(int, const std::string& text, const std::string& optOut,
+                                   bool& optedOut) {
+    QMessageBox box(QMessageBox::Question, qs(language().text(TextId::AppTitle)), qs(text),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    auto* check = new QCheckBox(qs(optOut), &box);
+    box.setCheckBox(check);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    optedOut = yes && check->isChecked();  // "No" with the box ticked asks again next time
+    return yes ? Answer::Yes : Answer::No;
 }
 
 }  // namespace mq::ui

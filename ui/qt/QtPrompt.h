@@ -15,6 +15,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void inform(int messageId, const std::string& text, PromptIcon icon) override;
     Answer ask(int messageId, const std::string& text, PromptIcon icon, bool withCancel) override;
+    Answer askUnlessOptedOut(int messageId, const std::string& text, const std::string& optOut,
+                             bool& optedOut) override;
 
 private:
     QPointer<QWidget> parent_;
