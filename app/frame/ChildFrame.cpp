@@ -33,7 +33,8 @@ CChildFrame::CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWid
     barRow->addSpacing(12);
     number_ = new QLineEdit(this);
     number_->setObjectName("c1050");
-    number_->setValidator(new QIntValidator(1, 999, number_));
+    // 0 is taken too, so that Enter on it shows the element again.
+    number_->setValidator(new QIntValidator(0, 999, number_));
     number_->setFixedWidth(48);
     barRow->addWidget(number_);
     barRow->addWidget(addButton(kFirst, QStyle::SP_MediaSkipBackward, "First"));

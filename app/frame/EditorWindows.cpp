@@ -48,7 +48,7 @@ EditorWindows::OpenEditor* EditorWindows::entryOf(const CChildFrame* child) {
 
 void EditorWindows::followActive(QMdiSubWindow* window) {
     for (const auto& e : editors_) {
-        if (!window || e.window != window)
+        if (!window || !e.window || e.object != window)
             continue;
         const auto* entry = ui::ViewRegistry::instance().find(e.commandId);
         if (entry && entry->numbered)
@@ -83,7 +83,7 @@ std::vector<CChildFrame*> EditorWindows::all() const {
 CChildFrame* EditorWindows::active() const {
     auto* sub = area_->activeSubWindow();
     for (const auto& e : editors_)
-        if (e.window == sub)
+        if (e.window && e.object == sub)
             return e.child;
     return nullptr;
 }
@@ -122,9 +122,9 @@ CChildFrame* EditorWindows::open(int commandId, int number) {
         connect(child, &CChildFrame::printRequested, this, [this, id] { emit printRequested(id); });
         connect(sub, &QObject::destroyed, this, [this](QObject* w) {
             std::erase_if(editors_,
-                          [&](const OpenEditor& e) { return e.window == w || !e.window; });
+                          [&](const OpenEditor& e) { return e.object == w || !e.window; });
         });
-        editors_.push_back({id, sub, child, 0});
+        editors_.push_back({id, sub, sub, child, 0});
         sub->resize(640, 460);
         sub->show();
         area_->setActiveSubWindow(sub);

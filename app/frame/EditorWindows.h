@@ -56,6 +56,7 @@ private:
     struct OpenEditor {
         int commandId;
         QPointer<QMdiSubWindow> window;
+        const QObject* object;  // the same window, compared while it is being destroyed
         CChildFrame* child;
         int number = 0;  // the element a numbered editor shows
     };

@@ -53,6 +53,11 @@ protected:
         return {EditorTree::nodeId(item), EditorTree::nodeNumber(item)};
     }
     QWidget* anyField(CChildFrame* child) { return child->findChild<QLineEdit*>(); }
+    // Runs what the event loop would: timers, then the windows closed meanwhile go.
+    static void settle() {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     test::TempHome home;
     test::ScriptedPrompt prompt;
@@ -72,7 +77,7 @@ TEST_F(FrameNavigationTest, CtrlWWritesWithAnEditorOpenAndCtrlF4ClosesTheEditor)
     EXPECT_EQ(frame->openEditors().size(), 2u);
 
     QTest::keyClick(field, Qt::Key_F4, Qt::ControlModifier);
-    QApplication::processEvents();
+    settle();
     EXPECT_EQ(frame->openEditors(), std::vector<CChildFrame*>{radio});
     EXPECT_EQ(writes, 1);
 }
@@ -131,7 +136,7 @@ TEST_F(FrameNavigationTest, TheBarShowsTheElementShownAndOnlyButtonsThatWork) {
 
     // The view switch puts the grid in the channel editor's place.
     channel->barButton(CChildFrame::kSwitch)->click();
-    QApplication::processEvents();
+    settle();
     EXPECT_TRUE(frame->editorWindow(Cmd::ChannelList));
     EXPECT_FALSE(frame->editorWindow(Cmd::Channel));
 }
@@ -139,6 +144,8 @@ TEST_F(FrameNavigationTest, TheBarShowsTheElementShownAndOnlyButtonsThatWork) {
 TEST_F(FrameNavigationTest, OpeningAFileOverAModifiedDocumentOffersToSaveIt) {
     openPath = home.file("other.dat");
     ASSERT_TRUE(frame->document().saveTo(openPath, ""));
+    ASSERT_TRUE(frame->document().newDocument());  // Yes to message 800: a fresh document
+    prompt.shown.clear();
     auto& image = RadioImage::instance();
     image.channels()[0].bytes()[19] ^= 0x10;  // scramble switched
     prompt.answers = {Answer::Cancel};

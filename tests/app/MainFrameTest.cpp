@@ -261,8 +261,9 @@ TEST_F(MainFrameTest, ReadsAndWritesTheSimulatedRadioThroughTheProgressDialog) {
 
     std::vector<int> bar;
     pressOkWhenShown(&bar);
+    prompt.answers = {Answer::No};  // the channels removed above are not to be saved
     frame->command(Cmd::ReadFromRadio);
-    EXPECT_EQ(prompt.ids(), (std::vector<int>{MessageId::ReadDone}));
+    EXPECT_EQ(prompt.ids(), (std::vector<int>{MessageId::SaveChanges, MessageId::ReadDone}));
     ASSERT_EQ(bar.size(), 128u);  // one report per block, rising to 100
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
     EXPECT_EQ(bar.back(), 100);

@@ -354,9 +354,10 @@ TEST_F(ChannelPagesTest, NavigationKeepsItsEndsAndDeletesTowardsTheEnd) {
     EXPECT_EQ(number(), 16);
     EXPECT_EQ(form()[kRxFreq].text, BcdFrequency::text(book.channels()[15].rxFrequency()));
 
-    v.navigate(NavCommand::GoTo, 17);  // no such channel: none is current
-    EXPECT_EQ(v.current(), nullptr);
-    EXPECT_EQ(changes.back().kind, ChangeKind::Added);
+    v.navigate(NavCommand::GoTo, 17);  // no such channel: channel 16 stays
+    EXPECT_EQ(number(), 16);
+    v.navigate(NavCommand::GoTo, 0);
+    EXPECT_EQ(number(), 16);
 }
 
 TEST_F(ChannelPagesTest, TheLastActivePageIsWhereTheNextEditorOpens) {

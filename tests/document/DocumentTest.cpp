@@ -174,7 +174,8 @@ TEST_F(Document, AModifiedDocumentIsOfferedForSavingBeforeItIsReplaced) {
     image.pack();
     const auto edited = image.image();
     EXPECT_TRUE(doc.isModified());
-    prompt.answers = {Answer::Cancel, Answer::No, Answer::Yes};
+    Chooser cancelling;
+    prompt.answers = {Answer::Cancel, Answer::No, Answer::Yes, Answer::Yes};
     EXPECT_FALSE(doc.confirmReplace(chooser));  // Cancel: nothing happens
     EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::SaveChanges});
     EXPECT_EQ(chooser.asked, 0);
@@ -183,15 +184,14 @@ TEST_F(Document, AModifiedDocumentIsOfferedForSavingBeforeItIsReplaced) {
     EXPECT_EQ(image.image(), edited);
     EXPECT_TRUE(doc.confirmReplace(chooser));  // No: go on without saving
     EXPECT_FALSE(std::filesystem::exists(home.file("kept.dat")));
+    EXPECT_FALSE(doc.confirmReplace(cancelling));  // Yes, but the save was cancelled
+    EXPECT_TRUE(doc.isModified());
     EXPECT_TRUE(doc.confirmReplace(chooser));  // Yes: saved first
     EXPECT_TRUE(std::filesystem::exists(home.file("kept.dat")));
     EXPECT_FALSE(doc.isModified());
 
-    // A failed save keeps the document; opening a file makes it clean again.
+    // Opening a file makes the document clean again.
     image.channels()[0].bytes()[19] ^= 0x10;  // scramble
-    Chooser cancelling;
-    prompt.answers = {Answer::Yes};
-    EXPECT_FALSE(doc.confirmReplace(cancelling));
     ASSERT_TRUE(doc.open(home.file("kept.dat")));
     EXPECT_FALSE(doc.isModified());
 }

@@ -116,21 +116,21 @@ TEST(ListEditor, MovesWithinTheListAndTellsFrameAndViews) {
         {NavCommand::GoTo, 2, 3, 2},   {NavCommand::Delete, 0, 2, 2},  // the next took its place
         {NavCommand::Delete, 0, 1, 1},                                 // the removed one was last
         {NavCommand::Delete, 0, 1, 1},  // refused: the last element stays
-        {NavCommand::GoTo, 5, 1, 0},    // no such element
+        {NavCommand::GoTo, 5, 1, 1},    // no such element: the shown one stays
     };
     for (const auto& s : steps_) {
         editor.navigate(s.command, s.number);
         EXPECT_EQ(list.size(), s.size) << static_cast<int>(s.command);
         EXPECT_EQ(editor.number(), s.current) << static_cast<int>(s.command);
     }
-    // Every move committed first and told the frame the number; a move to none told nobody.
-    EXPECT_EQ(host.moves.size(), 10u);
-    EXPECT_EQ(host.moves.back(), (std::pair{NavCommand::Delete, 1}));
-    EXPECT_EQ(told.size(), 11u);
+    // Every move committed first and told the frame the number.
+    EXPECT_EQ(host.moves.size(), 11u);
+    EXPECT_EQ(host.moves.back(), (std::pair{NavCommand::GoTo, 1}));
+    EXPECT_EQ(told.size(), 12u);
     EXPECT_EQ(told[3], kindOf(NavCommand::Add));
     EXPECT_EQ(steps.front(), "show 1");
     EXPECT_EQ(steps[1], "commit");
-    EXPECT_EQ(steps.back(), "commit");
+    EXPECT_EQ(steps.back(), "show 1");  // the go to nowhere showed the element again
     ImageChangeHub::instance().unsubscribe(subscription);
 }
 

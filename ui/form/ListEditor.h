@@ -87,7 +87,7 @@ public:
     // at the ends (next from an element no longer in the list finds none); add appends while
     // the list is below its maximum and stays otherwise; delete removes the current element
     // unless the list refuses and makes current the one that took its place, or the new
-    // last; go to takes element `number` (1-based), none outside the list.
+    // last; go to takes element `number` (1-based) and keeps the current one outside the list.
     void move(NavCommand command, int number) {
         const int count = static_cast<int>(list_.size());
         T* cur = current();
@@ -118,7 +118,9 @@ public:
                                : element(std::min(at, static_cast<int>(list_.size()) - 1));
                 break;
             case NavCommand::GoTo:
-                next = number >= 1 && number <= count ? element(number - 1) : nullptr;
+                // A number without an element keeps the element shown: the editor never
+                // shows one element while its edits would go to none.
+                next = number >= 1 && number <= count ? element(number - 1) : cur;
                 break;
         }
         currentId_ = next ? next->id() : 0;
