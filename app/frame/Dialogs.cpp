@@ -2,12 +2,15 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "app/pages/DialogPages.h"
@@ -152,16 +155,27 @@ namespace {
 // Files"), where the system's type database would only say "unknown".
 class CodeplugIconProvider : public QFileIconProvider {
 public:
-    explicit CodeplugIconProvider(QString codeplugType) : type_(std::move(codeplugType)) {}
+    // Asked from the file list's own thread: everything it needs is copied here.
+    explicit CodeplugIconProvider(QString codeplugType)
+        : type_(std::move(codeplugType)),
+          suffix_(qs(language().message(MessageId::FileDefaultExtension))) {}
     QString type(const QFileInfo& info) const override {
-        auto suffix = qs(language().message(MessageId::FileDefaultExtension));
-        if (info.isFile() && info.suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+        // Regular files only: a FIFO would block the read.
+        if (info.isFile() && info.suffix().compare(suffix_, Qt::CaseInsensitive) == 0 &&
+            startsLikeACodeplug(info.filePath()))
             return type_;
         return QFileIconProvider::type(info);
     }
 
 private:
+    // The model catalogue shares the extension: only files with the codeplug magic count.
+    static bool startsLikeACodeplug(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.read(3) == "KVN";
+    }
+
     QString type_;
+    QString suffix_;
 };
 
 }  // namespace
@@ -177,6 +191,9 @@ CDlgFile::CDlgFile(Mode mode, QWidget* parent) : QFileDialog(parent), mode_(mode
     type = type.left(type.indexOf(" (")).trimmed();
     icons_ = std::make_unique<CodeplugIconProvider>(type);
     setIconProvider(icons_.get());
+    // The type column wide enough for that name.
+    if (auto* list = findChild<QTreeView*>("treeView"))
+        list->header()->resizeSection(2, list->fontMetrics().horizontalAdvance(type) + 24);
 
     // The panel below the standard controls: four labels, three fields in one column, the
     // note across the panel's width and an icon at the right.

@@ -32,9 +32,15 @@ QString elementCaption(int commandId, int number) {
 }
 
 EditorTree::EditorTree(QTreeWidget* tree) : QObject(tree), tree_(tree) {
+    // A double click opens a node's editor (a group of an editor opens it at its first
+    // element) and leaves the group as it is; a group without an editor opens or closes.
+    tree_->setExpandsOnDoubleClick(false);
     auto activate = [this](QTreeWidgetItem* item) {
-        if (int id = nodeId(item))
+        int id = nodeId(item);
+        if (id && ui::ViewRegistry::instance().find(editorCommandOf(id)))
             emit activated(id, nodeNumber(item));
+        else if (item && item->childCount() > 0)
+            item->setExpanded(!item->isExpanded());
     };
     connect(tree_, &QTreeWidget::itemDoubleClicked, this, activate);
     connect(tree_, &QTreeWidget::itemActivated, this, activate);

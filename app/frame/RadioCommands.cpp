@@ -17,8 +17,8 @@ RadioCommands::RadioCommands(CMainFrame& frame, ProtocolFactory makeProtocol)
 
 void RadioCommands::choosePort() {
     int port = runPortDialog(&frame_, identity().comPort);
-    if (port < 0)
-        return;
+    if (port < 1)
+        return;  // cancelled, or OK without a port chosen: the remembered port stays
     identity().comPort = port;
     frame_.refreshStatusBar();
 }

@@ -1,5 +1,7 @@
 #include "ui/qt/HelpWindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -57,17 +59,24 @@ void HelpWindow::stayAbove() {
         if (owner == this || (owner && owner->isAncestorOf(this)))
             owner = parentWidget();
     }
-    if (owner != parentWidget()) {
+    const bool moved = owner != parentWidget();
+    if (moved) {
         setParent(owner, Qt::Window);
         setAttribute(Qt::WA_QuitOnClose, false);
     }
-    // Within the screen's working area.
+    // Within the screen's working area, over the window it belongs to when newly placed.
     if (auto* s = owner ? owner->screen() : screen()) {
         QRect area = s->availableGeometry();
-        QSize size = this->size().boundedTo(area.size() * 9 / 10);
+        QSize size = this->size().boundedTo(area.size() * 85 / 100);
         resize(size);
-        if (!area.contains(frameGeometry()))
-            move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        if (moved || !area.contains(frameGeometry())) {
+            QPoint centre = owner ? owner->frameGeometry().center() : area.center();
+            QRect placed(centre - QPoint(size.width() / 2, size.height() / 2), size);
+            placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() - size.width()));
+            placed.moveTop(
+                std::clamp(placed.top(), area.top(), area.bottom() - size.height() - 40));
+            move(placed.topLeft());
+        }
     }
 }
 
