@@ -83,8 +83,11 @@ TEST_F(MainFrameTest, StartsWithoutAskingAndAsksOnTheSecondNew) {
     EXPECT_EQ(settings().languageName(), "中文");
     EXPECT_EQ(ui::us(frame->action(Cmd::Open)->text()), "打开(&O)...");
     EXPECT_EQ(ui::us(frame->findNode(32800)->text(0)), "对讲机信息");
+    // The toolkit's own buttons and dialogs follow (the system's Qt translation).
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "是(&Y)");
     frame->applyLanguage(0);
     EXPECT_EQ(ui::us(frame->action(Cmd::Open)->text()), "&Open...");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
     EXPECT_TRUE(prompt.shown.size() == 1);  // the switch asks nothing
 
     // Yes replaces both.
