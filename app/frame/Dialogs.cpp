@@ -3,10 +3,13 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -178,6 +181,20 @@ private:
     QString suffix_;
 };
 
+// The file list's dates in the program's language: the toolkit writes them in the system's.
+class LocalDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        constexpr int kDateColumn = 3;
+        if (role == Qt::DisplayRole && index.column() == kDateColumn)
+            if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(files->lastModified(mapToSource(index)),
+                                          QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 }  // namespace
 
 CDlgFile::CDlgFile(Mode mode, QWidget* parent) : QFileDialog(parent), mode_(mode) {
@@ -191,6 +208,7 @@ CDlgFile::CDlgFile(Mode mode, QWidget* parent) : QFileDialog(parent), mode_(mode
     type = type.left(type.indexOf(" (")).trimmed();
     icons_ = std::make_unique<CodeplugIconProvider>(type);
     setIconProvider(icons_.get());
+    setProxyModel(new LocalDates(this));
     // The type column wide enough for that name.
     if (auto* list = findChild<QTreeView*>("treeView"))
         list->header()->resizeSection(2, list->fontMetrics().horizontalAdvance(type) + 24);
