@@ -1,5 +1,7 @@
 #include "ui/qt/FormWidget.h"
 
+#include "ui/qt/GridDelegate.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -17,7 +19,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -45,80 +46,6 @@ public:
             QObject::connect(b, &QToolButton::clicked, this, [step, delta] { step(delta); });
         }
     }
-};
-
-// The in-place editors of a grid bound to a form control: drop-down lists (that also take
-// typed text) for List cells, a digits-and-point edit of at most 9 characters for Frequency
-// cells, a plain edit for Text cells. Tab and Enter finish an edit, Escape drops it.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    GridDelegate(Form& form, int id, QObject* parent)
-        : QStyledItemDelegate(parent), form_(form), id_(id) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        const Control& c = form_[id_];
-        switch (c.cellKind(index.row(), index.column())) {
-            case CellKind::List: {
-                auto* cb = new QComboBox(parent);
-                cb->setEditable(true);
-                cb->setInsertPolicy(QComboBox::NoInsert);
-                cb->setMaxVisibleItems(16);
-                if (static_cast<size_t>(index.column()) < c.columnItems.size())
-                    for (const auto& item : c.columnItems[static_cast<size_t>(index.column())])
-                        cb->addItem(qs(item.label), item.code);
-                return cb;
-            }
-            case CellKind::Frequency: {
-                auto* e = new QLineEdit(parent);
-                e->setMaxLength(9);
-                e->setValidator(
-                    new QRegularExpressionValidator(QRegularExpression("[0-9]*\\.?[0-9]*"), e));
-                // Widen with the text, within the grid.
-                QObject::connect(e, &QLineEdit::textChanged, e, [e, parent] {
-                    int want = e->fontMetrics().horizontalAdvance(e->text()) + 12;
-                    if (want > e->width() && e->x() + want <= parent->width())
-                        e->resize(want, e->height());
-                });
-                return e;
-            }
-            case CellKind::Fixed:
-            case CellKind::Disabled:
-                return nullptr;
-            case CellKind::Text:
-                break;
-        }
-        return QStyledItemDelegate::createEditor(parent, option, index);
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (auto* cb = qobject_cast<QComboBox*>(editor)) {
-            QString text = index.data(Qt::EditRole).toString();
-            int at = cb->findText(text);
-            cb->setCurrentIndex(at);
-            cb->setEditText(text);
-            return;
-        }
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override {
-        if (auto* cb = qobject_cast<QComboBox*>(editor)) {
-            // A drop-down cell takes only its entries: anything else typed leaves the cell.
-            if (cb->findText(cb->currentText(), Qt::MatchFixedString) < 0)
-                return;
-            model->setData(index,
-                           cb->itemText(cb->findText(cb->currentText(), Qt::MatchFixedString)),
-                           Qt::EditRole);
-            return;
-        }
-        QStyledItemDelegate::setModelData(editor, model, index);
-    }
-
-private:
-    Form& form_;
-    int id_;
 };
 
 void collectPlaced(const LayoutItem& item, std::set<int>& ids) {
