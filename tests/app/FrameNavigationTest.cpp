@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -23,6 +24,8 @@
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempHome.h"
 #include "tests/ui/QtTestApp.h"
+#include "ui/qt/FormWidget.h"
+#include "ui/qt/HelpWindow.h"
 
 namespace mq::app {
 namespace {
@@ -139,6 +142,21 @@ TEST_F(FrameNavigationTest, TheBarShowsTheElementShownAndOnlyButtonsThatWork) {
     settle();
     EXPECT_TRUE(frame->editorWindow(Cmd::ChannelList));
     EXPECT_FALSE(frame->editorWindow(Cmd::Channel));
+}
+
+TEST_F(FrameNavigationTest, HelpOpensTheEditorsPageAtTheFieldInFrontOfTheProgram) {
+    auto* channel = frame->openEditor(Cmd::Channel, 2);
+    auto& help = ui::HelpWindow::instance();
+    channel->showHelp(3666);  // F1 on RX Frequency
+    EXPECT_TRUE(help.currentPage().endsWith("/32822.html")) << ui::us(help.currentPage());
+    EXPECT_EQ(help.currentAnchor(), "c3666");
+    EXPECT_EQ(help.parentWidget(), frame.get()) << "a window of the main window, never behind it";
+    channel->showHelp(0);  // the bar's Help button: the tab shown
+    EXPECT_EQ(help.currentAnchor(), "p3656");
+    const QRect screen = help.screen()->availableGeometry();
+    EXPECT_LE(help.height(), screen.height());
+    EXPECT_LE(help.width(), screen.width());
+    help.hide();
 }
 
 TEST_F(FrameNavigationTest, OpeningAFileOverAModifiedDocumentOffersToSaveIt) {

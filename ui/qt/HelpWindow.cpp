@@ -46,6 +46,10 @@ std::filesystem::path HelpWindow::topicPage(int topic) {
     return std::filesystem::is_regular_file(page, ec) ? page : std::filesystem::path{};
 }
 
+QString HelpWindow::currentAnchor() const {
+    return browser_->source().fragment();
+}
+
 bool HelpWindow::showTopic(int topic) {
     return showTopic(topic, {});
 }

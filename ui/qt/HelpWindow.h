@@ -29,8 +29,9 @@ public:
     // Shows a topic's page at an anchor ("c3666" for a field, "p3656" for a tab), or at its
     // top when the page has no such anchor.
     bool showTopic(int topic, const std::string& anchor);
-    // The page shown last.
+    // The page shown last, and the anchor it was opened at (empty: its top).
     QString currentPage() const { return current_; }
+    QString currentAnchor() const;
 
 private:
     HelpWindow();
