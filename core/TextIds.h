@@ -389,7 +389,31 @@
     X(TypeMQ490, 310)
 // clang-format on
 
+// Backups, verify after write and the port diagnostics.
+#define MQ_MESSAGE_IDS_SAFETY(X)                                      \
+    X(BackupReadFailed, 2250) /* address; nothing was written */      \
+    X(BackupNotSaved, 2251)   /* the backup folder */                 \
+    X(NothingWritten, 2252)                                           \
+    X(VerifyFailed, 2253)  /* address of the first differing byte */  \
+    X(PartlyWritten, 2254) /* the address ranges that were written */ \
+    X(OfferRestore, 2255)  /* the backup's path: write it back? */    \
+    X(WriteVerified, 2256)                                            \
+    X(BackupProgress, 2257) /* the percent follows */                 \
+    X(VerifyProgress, 2258)                                           \
+    X(BackupSaved, 2259) /* the backup's path */                      \
+    X(PortMissing, 2260)                                              \
+    X(PortNotSerial, 2261)                                            \
+    X(PortNoPermission, 2262)  /* the device's group, twice */        \
+    X(PortHeldByBraille, 2263) /* the holding process */              \
+    X(PortHeldByModem, 2264)   /* the holding process */              \
+    X(PortHeldByOther, 2265)   /* the holding process */              \
+    X(PortAvailable, 2266)                                            \
+    X(FindRadio, 2267)    /* the port dialog's button */              \
+    X(BackupsTitle, 2268) /* the Backups dialog and its columns */    \
+    X(BackupsColumns, 2269)
+
 #define MQ_ALL_MESSAGE_IDS(X) \
+    MQ_MESSAGE_IDS_SAFETY(X)  \
     MQ_MESSAGE_IDS_CORE(X)    \
     MQ_MESSAGE_IDS_LINK(X)    \
     MQ_MESSAGE_IDS_CHANNELS(X) MQ_MESSAGE_IDS_SIGNALLING(X) MQ_MESSAGE_IDS_UI(X)

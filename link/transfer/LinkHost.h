@@ -4,7 +4,12 @@
 // tool and the tests answer with plain code. Everything here is called on the caller's
 // thread, never on a transfer's worker.
 
+#include <span>
+#include <string>
+
 #include "core/Prompt.h"
+#include "core/RadioIdentity.h"
+#include "core/RadioMemory.h"
 
 namespace mq {
 
@@ -33,6 +38,18 @@ public:
     // a radio of another range is adopted): one default scan list and sixteen default
     // channels, default test frequencies and radio information, then the after-load pass.
     virtual void rebuildDefaultChannels() {}
+
+    // Keeps a copy of radio memory as a backup: what a read brought, or what the radio held
+    // before a write (beforeWrite). `saved` is false when it could not be kept (a write then
+    // does not start); `path` says where it went, empty for a host that keeps no backups.
+    struct KeptBackup {
+        bool saved = true;
+        std::string path;
+    };
+    virtual KeptBackup keepBackup(std::span<const std::uint8_t, kImageSize> /*image*/,
+                                  const RadioIdentity& /*radio*/, bool /*beforeWrite*/) {
+        return {};
+    }
 };
 
 }  // namespace mq

@@ -114,7 +114,8 @@ RadioTransfer::RadioTransfer(Direction direction, LinkHost& host, RadioImage& im
 
 RadioTransfer::~RadioTransfer() {
     wait();
-    protocol_->close();
+    if (protocol_)
+        protocol_->close();
 }
 
 void RadioTransfer::inform(int messageId, const std::string& arg, PromptIcon icon) {
@@ -142,7 +143,7 @@ TransferStart RadioTransfer::start(TransferObserver& observer) {
     savedPreviousRange_ = settings().previousRangeText;
     host_.setBusy(true);
     const TransferStart result =
-        direction_ == Direction::Read ? startRead(observer) : startWrite(observer);
+        direction_ == Direction::Write ? startWrite(observer) : startRead(observer);
     host_.setBusy(false);
     started_ = result == TransferStart::Started;
     return result;
@@ -153,13 +154,17 @@ TransferStart RadioTransfer::startRead(TransferObserver& observer) {
     if (c != ConnectResult::Connected) {
         return c == ConnectResult::NoRadio ? TransferStart::NoRadio : TransferStart::Refused;
     }
-    RadioIdentity& current = identity();
-    current.radioType = connection_.id.radioType;
-    current.modelName = connection_.id.modelName;
-    current.signalCode = connection_.id.signalCode;
-    current.firmware = connection_.id.firmware;
-    settings().previousRangeText = current.rangeText;
-    current.rangeText = connection_.rangeText;
+    if (direction_ == Direction::Backup) {
+        identity() = savedIdentity_;  // the document's identity stays as it was
+    } else {
+        RadioIdentity& current = identity();
+        current.radioType = connection_.id.radioType;
+        current.modelName = connection_.id.modelName;
+        current.signalCode = connection_.id.signalCode;
+        current.firmware = connection_.id.firmware;
+        settings().previousRangeText = current.rangeText;
+        current.rangeText = connection_.rangeText;
+    }
 
     buffer_.fill(0x00);
     if (protocol_->setMode(kModeRead) == 0) {
@@ -189,6 +194,9 @@ TransferStart RadioTransfer::startWrite(TransferObserver& observer) {
         adjustForFirmware(image_, connection_.id.firmware);
     }
     programDate_ = programDateNow();
+    if (keepImageDate_)
+        std::copy_n(image_.image().begin() + kProgramDateAddress, programDate_.size(),
+                    programDate_.begin());
     if (protocol_->setMode(kModeWrite) == 0) {
         protocol_->close();
         restoreIdentity();
@@ -229,7 +237,8 @@ void RadioTransfer::readWorker(TransferObserver& observer) {
             observer.transferEvent(TransferEvent::ReadFailed, address);
             return;  // the radio stays in the read mode
         }
-        observer.transferEvent(TransferEvent::ReadProgress,
+        observer.transferEvent(direction_ == Direction::Backup ? TransferEvent::BackupProgress
+                                                               : TransferEvent::ReadProgress,
                                static_cast<std::uint32_t>(k * 1600 / 2032));
     }
     protocol_->setMode(kModeIdle);
@@ -256,6 +265,7 @@ void RadioTransfer::writeWorker(TransferObserver& observer) {
         }
         observer.transferEvent(TransferEvent::WriteProgress, counter * 100 / total);
         ++counter;
+        ++framesWritten_;
     }
     if (protocol_->writeMemoryChecked(kProgramDateAddress,
                                       static_cast<std::uint16_t>(programDate_.size()),
@@ -264,9 +274,47 @@ void RadioTransfer::writeWorker(TransferObserver& observer) {
         observer.transferEvent(TransferEvent::WriteFailed, kProgramDateAddress);
         return;
     }
+    if (verify_ && !verifyWorker(observer, frames))
+        return;
     protocol_->setMode(kModeIdle);
     succeeded_ = true;
     observer.transferEvent(TransferEvent::WriteDone, 0);
+}
+
+// Reads every written range back in the read mode and compares it with what was sent; the
+// first differing byte fails the write. A radio that acknowledged a write but stored it
+// wrongly is caught here.
+bool RadioTransfer::verifyWorker(TransferObserver& observer,
+                                 const std::vector<WriteFrame>& frames) {
+    if (protocol_->setMode(kModeRead) == 0) {
+        failedAddress_ = frames.empty() ? 0 : frames.front().address;
+        observer.transferEvent(TransferEvent::WriteFailed, failedAddress_);
+        return false;
+    }
+    std::vector<WriteFrame> ranges = frames;
+    ranges.push_back({kProgramDateAddress, static_cast<std::uint16_t>(programDate_.size())});
+    std::array<std::uint8_t, kImageSize> sent = buffer_;
+    std::copy(programDate_.begin(), programDate_.end(), sent.begin() + kProgramDateAddress);
+    std::uint32_t done = 0;
+    for (const WriteFrame& f : ranges) {
+        std::array<std::uint8_t, kImageSize> back{};
+        if (protocol_->readMemoryChecked(f.address, f.length, &back[0]) != 1) {
+            failedAddress_ = f.address;
+            observer.transferEvent(TransferEvent::WriteFailed, f.address);
+            return false;
+        }
+        for (std::uint32_t i = 0; i < f.length; ++i) {
+            if (back[i] != sent[f.address + i]) {
+                verifyFailed_ = true;
+                failedAddress_ = f.address + i;
+                observer.transferEvent(TransferEvent::WriteFailed, failedAddress_);
+                return false;
+            }
+        }
+        observer.transferEvent(TransferEvent::VerifyProgress,
+                               ++done * 100 / static_cast<std::uint32_t>(ranges.size()));
+    }
+    return true;
 }
 
 void RadioTransfer::wait() {
@@ -290,7 +338,11 @@ bool RadioTransfer::finish() {
     finished_ = true;
     protocol_->close();
     FrequencyRange range = connection_.range;
+    if (direction_ == Direction::Backup)
+        return finishBackup();
     if (direction_ == Direction::Read) {
+        if (succeeded_)
+            keepReadBackup();  // every complete read, before anything else happens
         if (!succeeded_) {
             if (cancelled_)
                 inform(MessageId::ReadCancelled, {}, PromptIcon::Information);
@@ -318,14 +370,99 @@ bool RadioTransfer::finish() {
         host_.refreshMainFrame();
         return true;
     }
+    return finishWrite(range);
+}
+
+RadioIdentity RadioTransfer::radioIdentity() const {
+    RadioIdentity radio = savedIdentity_;
+    radio.radioType = connection_.id.radioType;
+    radio.modelName = connection_.id.modelName;
+    radio.signalCode = connection_.id.signalCode;
+    radio.firmware = connection_.id.firmware;
+    radio.rangeText = connection_.rangeText;
+    return radio;
+}
+
+void RadioTransfer::keepReadBackup() {
+    auto kept = host_.keepBackup(buffer_, radioIdentity(), false);
+    if (kept.saved)
+        backupPath_ = kept.path;
+    else
+        inform(MessageId::BackupNotSaved, kept.path, PromptIcon::Warning);
+}
+
+bool RadioTransfer::finishBackup() {
+    restoreIdentity();
     if (!succeeded_) {
         if (cancelled_)
-            inform(MessageId::WriteCancelled, hexAddress(failedAddress_), PromptIcon::Warning);
+            inform(MessageId::NothingWritten, {}, PromptIcon::Information);
         else
-            inform(MessageId::WriteFailedAt, hexAddress(failedAddress_), PromptIcon::Error);
+            inform(MessageId::BackupReadFailed, hexAddress(failedAddress_), PromptIcon::Error);
         return false;
     }
-    inform(MessageId::WriteDone, {}, PromptIcon::Information);
+    auto kept = host_.keepBackup(buffer_, radioIdentity(), true);
+    if (!kept.saved) {
+        host_.prompt().inform(
+            MessageId::BackupNotSaved,
+            formatText(language().message(MessageId::BackupNotSaved), {kept.path}) + "\n" +
+                language().message(MessageId::NothingWritten),
+            PromptIcon::Error);
+        return false;
+    }
+    backupPath_ = kept.path;
+    return true;
+}
+
+namespace {
+
+// "0x0010-0x05FF, 0x0700-0x07BF": the address ranges the first `count` frames cover.
+std::string writtenRanges(const std::vector<WriteFrame>& frames, std::size_t count) {
+    std::string text;
+    std::size_t i = 0;
+    while (i < count && i < frames.size()) {
+        std::uint32_t first = frames[i].address;
+        std::uint32_t end = first + frames[i].length;
+        while (i + 1 < count && i + 1 < frames.size() && frames[i + 1].address == end) {
+            ++i;
+            end = frames[i].address + frames[i].length;
+        }
+        ++i;
+        if (!text.empty())
+            text += ", ";
+        text += "0x" + hexAddress(first) + "-0x" + hexAddress(end - 1);
+    }
+    return text;
+}
+
+}  // namespace
+
+bool RadioTransfer::finishWrite(FrequencyRange& range) {
+    if (!succeeded_) {
+        std::string text;
+        if (cancelled_) {
+            text = formatText(language().message(MessageId::WriteCancelled),
+                              {hexAddress(failedAddress_)});
+        } else if (verifyFailed_) {
+            text = formatText(language().message(MessageId::VerifyFailed),
+                              {hexAddress(failedAddress_)});
+        } else {
+            text = formatText(language().message(MessageId::WriteFailedAt),
+                              {hexAddress(failedAddress_)});
+            if (framesWritten_ > 0)
+                text +=
+                    "\n" + formatText(language().message(MessageId::PartlyWritten),
+                                      {writtenRanges(writeFrames(serviceRanges_), framesWritten_)});
+        }
+        const int id = cancelled_       ? MessageId::WriteCancelled
+                       : verifyFailed_ ? MessageId::VerifyFailed
+                                       : MessageId::WriteFailedAt;
+        host_.prompt().inform(id, text, cancelled_ ? PromptIcon::Warning : PromptIcon::Error);
+        return false;
+    }
+    std::string done = language().message(MessageId::WriteDone);
+    if (verify_)
+        done += "\n" + language().message(MessageId::WriteVerified);
+    host_.prompt().inform(MessageId::WriteDone, done, PromptIcon::Information);
     std::copy(programDate_.begin(), programDate_.end(),
               image_.image().begin() + kProgramDateAddress);
     offerRange(range);
@@ -356,7 +493,9 @@ CommandResult runTransfer(RadioTransfer& transfer, TransferObserver& observer) {
 CommandResult readFromRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
                             std::unique_ptr<RadioProtocol> protocol) {
     RadioTransfer transfer(RadioTransfer::Direction::Read, host, image, std::move(protocol));
-    return runTransfer(transfer, observer);
+    CommandResult result = runTransfer(transfer, observer);
+    result.backupPath = transfer.backupPath();
+    return result;
 }
 
 bool prepareWrite(LinkHost& host, RadioImage& image) {
@@ -371,14 +510,30 @@ bool prepareWrite(LinkHost& host, RadioImage& image) {
 }
 
 CommandResult writeToRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
-                           std::unique_ptr<RadioProtocol> protocol) {
+                           std::unique_ptr<RadioProtocol> protocol, WriteSafety safety) {
     if (!prepareWrite(host, image)) {
         CommandResult refused;
         refused.validationFailed = true;
         return refused;
     }
+    std::string backupPath;
+    if (safety.backup) {
+        // What the radio holds now is kept before a single byte of it changes.
+        RadioTransfer backup(RadioTransfer::Direction::Backup, host, image, std::move(protocol));
+        CommandResult taken = runTransfer(backup, observer);
+        if (!taken.succeeded)
+            return taken;
+        backupPath = backup.backupPath();
+        protocol = backup.releaseProtocol();
+    }
     RadioTransfer transfer(RadioTransfer::Direction::Write, host, image, std::move(protocol));
-    return runTransfer(transfer, observer);
+    transfer.setVerify(safety.verify);
+    transfer.setKeepImageDate(safety.keepImageDate);
+    CommandResult result = runTransfer(transfer, observer);
+    result.backupPath = backupPath;
+    result.partlyWritten = !result.succeeded && result.start == TransferStart::Started &&
+                           (transfer.framesWritten() > 0 || transfer.verifyFailed());
+    return result;
 }
 
 }  // namespace mq

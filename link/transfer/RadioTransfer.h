@@ -68,7 +68,9 @@ std::optional<std::string> firstInvalidEntry(const ImageBytes& bytes);
 
 class RadioTransfer {
 public:
-    enum class Direction { Read, Write };
+    // Backup: reads the whole memory like Read, but keeps it through the host as the backup
+    // taken before a write instead of loading it; the image and identity stay untouched.
+    enum class Direction { Read, Write, Backup };
 
     // The transfer owns its protocol object; the port closes with it.
     RadioTransfer(Direction direction, LinkHost& host, RadioImage& image,
@@ -99,12 +101,30 @@ public:
     // The date written with the image (write only).
     const ProgramDate& programDate() const { return programDate_; }
 
+    // Write: read every written range back and compare it (on by default); write the date
+    // the image holds instead of today's (restoring a backup exactly).
+    void setVerify(bool verify) { verify_ = verify; }
+    void setKeepImageDate(bool keep) { keepImageDate_ = keep; }
+    // Write: the radio acknowledged everything but holds other bytes at failedAddress().
+    bool verifyFailed() const { return verifyFailed_; }
+    // Write: frames written before the failure (0: the radio is as it was).
+    std::size_t framesWritten() const { return framesWritten_; }
+    // Backup and read: where the host kept the backup (empty: none kept).
+    const std::string& backupPath() const { return backupPath_; }
+    // The protocol back from a finished transfer, for the next one on the same port.
+    std::unique_ptr<RadioProtocol> releaseProtocol() { return std::move(protocol_); }
+
 private:
     TransferStart startRead(TransferObserver& observer);
     TransferStart startWrite(TransferObserver& observer);
     void guarded(TransferObserver& observer, void (RadioTransfer::*work)(TransferObserver&));
     void readWorker(TransferObserver& observer);
     void writeWorker(TransferObserver& observer);
+    bool verifyWorker(TransferObserver& observer, const std::vector<WriteFrame>& frames);
+    bool finishBackup();
+    bool finishWrite(FrequencyRange& range);
+    void keepReadBackup();
+    RadioIdentity radioIdentity() const;
     void restoreIdentity();
     void offerRange(FrequencyRange& range);
     void inform(int messageId, const std::string& arg, PromptIcon icon);
@@ -129,6 +149,11 @@ private:
     std::uint32_t failedAddress_ = 0;
     bool readRejected_ = false;
     bool rangeNotSaved_ = false;
+    bool verify_ = true;
+    bool keepImageDate_ = false;
+    bool verifyFailed_ = false;
+    std::size_t framesWritten_ = 0;
+    std::string backupPath_;
 };
 
 // What every write does first, whoever runs it: the records check themselves, then the image
@@ -144,10 +169,19 @@ struct CommandResult {
     bool succeeded = false;
     bool validationFailed = false;  // before a write, or the records a read brought
     bool rangeNotSaved = false;
+    bool partlyWritten = false;  // a write failed or differed after changing the radio
+    std::string backupPath;      // the backup kept by the read, or before the write
+};
+// How a write protects the radio: a backup of its memory first, a read-back afterwards;
+// keepImageDate writes the image's own programming date (restoring a backup).
+struct WriteSafety {
+    bool backup = true;
+    bool verify = true;
+    bool keepImageDate = false;
 };
 CommandResult readFromRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
                             std::unique_ptr<RadioProtocol> protocol);
 CommandResult writeToRadio(LinkHost& host, RadioImage& image, TransferObserver& observer,
-                           std::unique_ptr<RadioProtocol> protocol);
+                           std::unique_ptr<RadioProtocol> protocol, WriteSafety safety = {});
 
 }  // namespace mq

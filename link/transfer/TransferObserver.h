@@ -13,8 +13,10 @@ enum class TransferEvent : int {
     WriteProgress = 1135,  // value: percent
     ReadDone = 1136,
     WriteDone = 1137,
-    ReadFailed = 1138,   // value: radio address of the failing block
-    WriteFailed = 1139,  // value: radio address of the failing frame
+    ReadFailed = 1138,      // value: radio address of the failing block
+    WriteFailed = 1139,     // value: radio address of the failing frame
+    BackupProgress = 2257,  // value: percent of the backup read before a write
+    VerifyProgress = 2258,  // value: percent of the read-back after a write
 };
 
 class TransferObserver {

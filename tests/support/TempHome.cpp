@@ -19,8 +19,11 @@ TempHome::TempHome(bool copyData) {
     if (!::mkdtemp(tmpl.data()))
         std::abort();
     path_ = tmpl;
-    if (copyData)
+    if (copyData) {
         std::filesystem::copy(buildHome(), path_, std::filesystem::copy_options::recursive);
+        // Backups and other per-user data of the programs under test stay in this folder.
+        ::setenv("XDG_DATA_HOME", (path_ / "user-data").c_str(), 1);
+    }
     openSettings();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "codeplug/Backups.h"
 #include "core/Format.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
@@ -23,11 +24,23 @@ namespace {
 
 class CliLinkHost : public LinkHost {
 public:
-    explicit CliLinkHost(CliPrompt& prompt) : prompt_(prompt) {}
+    CliLinkHost(CliPrompt& prompt, std::ostream& err) : prompt_(prompt), err_(err) {}
     UserPrompt& prompt() override { return prompt_; }
+    // Backups go to the per-user folder; each saved one is named on standard error.
+    KeptBackup keepBackup(std::span<const std::uint8_t, kImageSize> image,
+                          const RadioIdentity& radio, bool beforeWrite) override {
+        auto saved =
+            saveBackup(image, radio, beforeWrite ? BackupKind::BeforeWrite : BackupKind::Read);
+        if (saved.outcome != WriteOutcome::Written)
+            return {false, backupFolder().string()};
+        err_ << formatText(language().message(MessageId::BackupSaved), {saved.path.string()})
+             << "\n";
+        return {true, saved.path.string()};
+    }
 
 private:
     CliPrompt& prompt_;
+    std::ostream& err_;
 };
 
 // Progress on standard error: a bar redrawn in place on a terminal, otherwise a line at
@@ -38,14 +51,20 @@ public:
         : err_(err), label_(language().text(textId)), terminal_(isatty(STDERR_FILENO) == 1) {
         if (label_.empty())
             label_ = textId == TextId::ReadProgress ? "Reading %d" : "Writing %d";
+        phaseLabel_ = label_;
     }
     ~ProgressPrinter() override {
         if (terminal_ && drawn_)
             err_ << "\n";
     }
     void transferEvent(TransferEvent event, std::uint32_t value) override {
-        if (event != TransferEvent::ReadProgress && event != TransferEvent::WriteProgress)
+        if (event == TransferEvent::BackupProgress || event == TransferEvent::VerifyProgress) {
+            phase(language().message(static_cast<int>(event)));  // 2257/2258: the phase's text
+        } else if (event == TransferEvent::ReadProgress || event == TransferEvent::WriteProgress) {
+            phase(phaseLabel_);
+        } else {
             return;
+        }
         const int percent = static_cast<int>(value);
         if (percent == last_)
             return;
@@ -63,9 +82,20 @@ public:
     }
 
 private:
+    // A write runs up to three phases (backup, write, verify), each with its own count.
+    void phase(const std::string& label) {
+        if (label == label_)
+            return;
+        if (terminal_ && drawn_)
+            err_ << "\n";
+        label_ = label;
+        last_ = -1;
+    }
+
     static constexpr int kWidth = 40;
     std::ostream& err_;
     std::string label_;
+    std::string phaseLabel_;  // the read's or the write's own label
     bool terminal_;
     bool drawn_ = false;
     int last_ = -1;
@@ -109,7 +139,7 @@ int runRead(Context& ctx, const ReadOptions& o) {
     OpenDocument session(ctx);
     // A range the catalogue does not know is added only when asked for.
     session.prompt.setAnswer(o.addRange ? Answer::Yes : Answer::No);
-    CliLinkHost host(session.prompt);
+    CliLinkHost host(session.prompt, ctx.err);
     CommandResult result;
     {
         ProgressPrinter progress(ctx.err, TextId::ReadProgress);
@@ -125,20 +155,43 @@ int runRead(Context& ctx, const ReadOptions& o) {
     return result.rangeNotSaved ? kFailure : kOk;
 }
 
-int runWrite(Context& ctx, const std::string& file, const PortChoice& port) {
+struct WriteOptions {
+    std::string file;
+    PortChoice port;
+    bool noBackup = false;
+    bool noVerify = false;
+};
+
+// write and restore: a restore writes a backup back with the programming date it holds, so
+// the radio gets exactly the bytes it had.
+int runWrite(Context& ctx, const WriteOptions& o, bool restore) {
     auto protocol = std::make_unique<RadioProtocol>();
-    preparePort(port, *protocol);
+    preparePort(o.port, *protocol);
     OpenDocument session(ctx);
-    if (const int opened = session.open(file); opened != kOk)
+    if (const int opened = session.open(o.file); opened != kOk)
         return opened;
     session.prompt.setAnswer(Answer::No);
-    CliLinkHost host(session.prompt);
+    CliLinkHost host(session.prompt, ctx.err);
     CommandResult result;
     {
         ProgressPrinter progress(ctx.err, TextId::WriteProgress);
-        result = writeToRadio(host, RadioImage::instance(), progress, std::move(protocol));
+        result = writeToRadio(host, RadioImage::instance(), progress, std::move(protocol),
+                              {!o.noBackup, !o.noVerify, restore});
     }
+    if (result.partlyWritten && !result.backupPath.empty())
+        ctx.err << "mqcps-cli: the radio's memory before this write is in " << result.backupPath
+                << "\n  write it back with: mqcps-cli restore " << result.backupPath << "\n";
     return statusOf(result, session.prompt);
+}
+
+Runner defineWrite(CLI::App& app, bool restore) {
+    auto o = std::make_shared<WriteOptions>();
+    app.add_option("FILE", o->file, restore ? "backup (codeplug file)" : "codeplug file")
+        ->required();
+    addPortOption(app, o->port);
+    app.add_flag("--no-backup", o->noBackup, "do not keep the radio's memory before writing");
+    app.add_flag("--no-verify", o->noVerify, "do not read the written ranges back");
+    return [o, restore](Context& ctx) { return runWrite(ctx, *o, restore); };
 }
 
 Registrar readCommand(
@@ -153,15 +206,12 @@ Registrar readCommand(
              ->excludes(add);
          return [o](Context& ctx) { return runRead(ctx, *o); };
      }});
-Registrar writeCommand({"write", "write a codeplug file into the radio",
-                        [](CLI::App& app) -> Runner {
-                            auto file = std::make_shared<std::string>();
-                            auto port = std::make_shared<PortChoice>();
-                            app.add_option("FILE", *file, "codeplug file")->required();
-                            addPortOption(app, *port);
-                            return
-                                [file, port](Context& ctx) { return runWrite(ctx, *file, *port); };
-                        }});
+Registrar writeCommand({"write",
+                        "write a codeplug file into the radio (backup first, verify after)",
+                        [](CLI::App& app) { return defineWrite(app, false); }});
+Registrar restoreCommand({"restore",
+                          "write a backup back into the radio, programming date included",
+                          [](CLI::App& app) { return defineWrite(app, true); }});
 
 }  // namespace
 

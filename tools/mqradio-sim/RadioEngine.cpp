@@ -60,9 +60,13 @@ int requestLength(const Bytes& head) {
 
 RadioEngine::RadioEngine(RadioConfig config) : config_(std::move(config)), random_(config_.seed) {}
 
+bool RadioEngine::covers(const std::optional<std::uint32_t>& at, std::uint32_t address,
+                         std::size_t length) {
+    return at && *at >= address && *at < address + length;
+}
+
 bool RadioEngine::coversFailAddress(std::uint32_t address, std::size_t length) const {
-    return config_.failAddress && *config_.failAddress >= address &&
-           *config_.failAddress < address + length;
+    return covers(config_.failAddress, address, length);
 }
 
 Bytes RadioEngine::infoItem(std::uint8_t item) const {
@@ -134,10 +138,14 @@ std::optional<Bytes> RadioEngine::answer(const Bytes& f) {
                 const std::size_t n = f.size() - 11;
                 const std::uint32_t address = readLe32(&f[5]);
                 if (f[n + 9] != frameChecksum(&f[1], n + 8) || address > kMemorySize ||
-                    n > kMemorySize - address || coversFailAddress(address, n)) {
+                    n > kMemorySize - address || coversFailAddress(address, n) ||
+                    covers(config_.failWriteAddress, address, n)) {
                     return std::nullopt;  // a damaged or impossible write is ignored
                 }
                 std::memcpy(&config_.memory[address], &f[9], n);
+                // A weak cell: the write is acknowledged but one byte keeps a wrong value.
+                if (covers(config_.storeWrongAddress, address, n))
+                    config_.memory[*config_.storeWrongAddress] ^= 0x01;
                 writes_.emplace_back(address, static_cast<std::uint16_t>(n));
                 return ackFrame(static_cast<std::uint8_t>(letter), 'a');
             }

@@ -31,10 +31,12 @@ struct RadioConfig {
     std::string firmware = kIdentityVersion;
 
     // Faults.
-    double dropProbability = 0;                // a request goes unanswered
-    double corruptProbability = 0;             // one checked byte of a reply is altered
-    std::optional<std::uint32_t> failAddress;  // memory blocks covering it go unanswered
-    bool refuseMode = false;                   // mode commands get the refusing answer
+    double dropProbability = 0;                      // a request goes unanswered
+    double corruptProbability = 0;                   // one checked byte of a reply is altered
+    std::optional<std::uint32_t> failAddress;        // memory blocks covering it go unanswered
+    std::optional<std::uint32_t> failWriteAddress;   // writes covering it go unanswered
+    std::optional<std::uint32_t> storeWrongAddress;  // a write covering it stores it altered
+    bool refuseMode = false;                         // mode commands get the refusing answer
     long silentAfter = -1;     // after this many frames the radio never answers again
     long lineErrorAfter = -1;  // the reply to the next frame is broken off by a line error
     std::uint32_t seed = 1;
@@ -72,6 +74,8 @@ public:
 private:
     std::optional<Bytes> answer(const Bytes& frame);
     bool coversFailAddress(std::uint32_t address, std::size_t length) const;
+    static bool covers(const std::optional<std::uint32_t>& at, std::uint32_t address,
+                       std::size_t length);
     Bytes infoItem(std::uint8_t item) const;
     void corrupt(Bytes& reply);
 

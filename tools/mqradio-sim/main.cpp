@@ -41,6 +41,8 @@ Plays a radio on a pseudo-terminal until interrupted. Prints the device path.
   --drop P               leave a request unanswered with probability P
   --corrupt P            alter one byte of a reply with probability P
   --fail-block ADDRESS   never answer a memory read or write covering ADDRESS
+  --fail-write ADDRESS   never answer a memory write covering ADDRESS (reads still answer)
+  --store-wrong ADDRESS  acknowledge a write covering ADDRESS but store that byte altered
   --refuse-mode          answer mode commands with the refusal
   --silent-after N       answer nothing after N frames (a pulled cable)
   --line-error-after N   break off the reply to the frame after N with a line error
@@ -167,11 +169,14 @@ int main(int argc, char** argv) {
             if (!p)
                 return usageError(std::string(arg) + " needs a probability 0-1");
             (arg == "--drop" ? radio.dropProbability : radio.corruptProbability) = *p;
-        } else if (arg == "--fail-block") {
+        } else if (arg == "--fail-block" || arg == "--fail-write" || arg == "--store-wrong") {
             auto n = integer(0, 0xFFFFFFFF);
             if (!n)
-                return usageError("--fail-block needs an address");
-            radio.failAddress = static_cast<std::uint32_t>(*n);
+                return usageError(std::string(arg) + " needs an address");
+            auto& at = arg == "--fail-block"   ? radio.failAddress
+                       : arg == "--fail-write" ? radio.failWriteAddress
+                                               : radio.storeWrongAddress;
+            at = static_cast<std::uint32_t>(*n);
         } else if (arg == "--silent-after" || arg == "--line-error-after") {
             auto n = integer(0, 1LL << 40);
             if (!n)
