@@ -4,7 +4,8 @@
 # the frames that were actually exchanged:
 #   bytes on the wire x 11 / 9600 s  +  one turnaround per reply
 #   + the protocol's fixed pauses (50 ms after opening the port, 10 ms before each write).
-# Also reports the client's CPU time. Targets: wall time within 5 % of the bound, client CPU
+# The plain write and the default write (backup before, verify after) are reported each
+# against its own bound. Also reports the client's CPU time. Targets: wall time within 5 % of the bound, client CPU
 # under 5 % of the wall time.
 #
 #   bench/radio-link.sh            uses the release build in build/ (made by ./mq build)
@@ -21,6 +22,7 @@ baud=9600
 turnaround=2
 
 work="$(mktemp -d)"
+export XDG_DATA_HOME="$work/user-data"  # the backups of the runs stay with them
 simpid=""
 cleanup() {
     [ -n "$simpid" ] && kill "$simpid" 2>/dev/null && wait "$simpid" 2>/dev/null || true
@@ -31,9 +33,11 @@ trap cleanup EXIT
 "$cli" init-home "$work/home" >/dev/null
 "$cli" --home "$work/home" new --type MQ-370 --range 400-470 -o "$work/a.dat" >/dev/null
 
-# run NAME CLI-ARGS...: one transfer against a fresh simulator; prints the figures.
+# run NAME OPENS CLI-ARGS...: one command against a fresh simulator (OPENS: how many times
+# it opens the port); prints the figures.
 run() {
     local name="$1"; shift
+    local opens="$1"; shift
     "$sim" --link "$work/radio0" --image "$work/a.dat" --line-rate "$baud" \
         --turnaround "$turnaround" --log >/dev/null 2>"$work/$name.frames" &
     simpid=$!
@@ -42,18 +46,22 @@ run() {
     { time "$cli" --home "$work/home" "$@" >/dev/null 2>"$work/$name.err"; } 2>"$work/$name.time" || {
         echo "$name failed:" >&2; cat "$work/$name.err" >&2; exit 1; }
     kill "$simpid"; wait "$simpid" 2>/dev/null || true; simpid=""
-    awk -v name="$name" -v baud="$baud" -v turn="$turnaround" -v t="$(cat "$work/$name.time")" '
+    awk -v name="$name" -v baud="$baud" -v turn="$turnaround" -v opens="$opens" \
+        -v t="$(cat "$work/$name.time")" '
         /^[<>]/ { bytes += NF - 1 }
         /^</    { replies++ }
         /^> 02 45 61/ { writes++ }
         END {
             split(t, f, " ")
-            bound = bytes * 11 / baud + replies * turn / 1000 + 0.050 + writes * 0.010
+            bound = bytes * 11 / baud + replies * turn / 1000 + opens * 0.050 + writes * 0.010
             wall = f[1]; cpu = f[2] + f[3]
-            printf "%-5s frames %4d  bytes %5d  bound %6.3f s  wall %6.3f s (%+5.1f %%)  client CPU %5.3f s (%4.1f %% of wall)\n",
+            printf "%-10s frames %4d  bytes %5d  bound %6.3f s  wall %6.3f s (%+5.1f %%)  client CPU %5.3f s (%4.1f %% of wall)\n",
                    name, replies, bytes, bound, wall, (wall / bound - 1) * 100, cpu, cpu / wall * 100
         }' "$work/$name.frames"
 }
 
-run read read --port "$work/radio0" -o "$work/b.dat"
-run write write "$work/b.dat" --port "$work/radio0"
+run read 1 read --port "$work/radio0" -o "$work/b.dat"
+run write 1 write "$work/b.dat" --port "$work/radio0" --no-backup --no-verify
+# The default write: the radio's memory backed up first (its own connection), then the
+# write and the read-back of every written range.
+run safe-write 2 write "$work/b.dat" --port "$work/radio0"

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Format.h"
+#include "core/Settings.h"
+#include "core/TextIds.h"
+
 namespace mq {
 namespace fs = std::filesystem;
 
@@ -111,6 +115,31 @@ PortStatus diagnosePort(int number, const std::string& device, const std::string
     readUsb(s, sysRoot);
     s.problem = problemOf(s, access(node.c_str(), R_OK | W_OK) == 0);
     return s;
+}
+
+std::string portReason(const PortStatus& s) {
+    auto m = [](int id) { return language().message(id); };
+    std::string holders;
+    for (const auto& h : s.holders)
+        holders +=
+            (holders.empty() ? "" : ", ") + h.command + " (pid " + std::to_string(h.pid) + ")";
+    switch (s.problem) {
+        case PortProblem::None:
+            return m(MessageId::PortAvailable);
+        case PortProblem::Missing:
+            return m(MessageId::PortMissing);
+        case PortProblem::NotSerial:
+            return m(MessageId::PortNotSerial);
+        case PortProblem::NoPermission:
+            return formatText(m(MessageId::PortNoPermission), {s.group, s.group});
+        case PortProblem::HeldByBraille:
+            return formatText(m(MessageId::PortHeldByBraille), {holders});
+        case PortProblem::HeldByModem:
+            return formatText(m(MessageId::PortHeldByModem), {holders});
+        case PortProblem::HeldByOther:
+            return formatText(m(MessageId::PortHeldByOther), {holders});
+    }
+    return {};
 }
 
 std::vector<PortStatus> diagnosePorts(const PortMap& map) {

@@ -42,5 +42,7 @@ PortStatus diagnosePort(int number, const std::string& device,
                         const std::string& procRoot = "/proc", const std::string& sysRoot = "/sys");
 // Ports 1-16 of a map.
 std::vector<PortStatus> diagnosePorts(const PortMap& map);
+// The one-line reason in the current language, with its fix ("available" for none).
+std::string portReason(const PortStatus& status);
 
 }  // namespace mq

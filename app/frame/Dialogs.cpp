@@ -19,8 +19,10 @@
 #include "app/pages/DialogPages.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
+#include "link/PortDiagnostics.h"
 #include "link/PortMap.h"
 #include "link/SerialPort.h"
+#include "link/transfer/RadioTransfer.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/HelpWindow.h"
 
@@ -93,6 +95,13 @@ std::unique_ptr<ui::FormPage> makePortPage(int rememberedPort) {
             probe.close();
             return ok;
         });
+    page->setReasons([ports](int n) {
+        auto path = ports.devicePath(n);
+        auto status = diagnosePort(n, path);
+        // A port that could not be opened although nothing is wrong with it says nothing.
+        return status.problem == PortProblem::None ? std::string() : portReason(status);
+    });
+    page->setFindRadio([ports] { return findRadioPort(ports, identity().comPort); });
     return page;
 }
 

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/frame/BackupsDialog.h"
 #include "app/frame/Dialogs.h"
 #include "app/frame/FileCommands.h"
 #include "app/frame/FrameMenus.h"
@@ -42,6 +43,7 @@ void CMainFrame::buildCommands() {
         {Cmd::PrintPreview, notYet},
         {Cmd::PrintSetup, notYet},
         {Cmd::ExportPdf, notYet},
+        {Cmd::Backups, [this] { showBackups(*this); }},
         {Cmd::Adjustment, notYet},
         {Cmd::BaseBand, notYet},
         {Cmd::FactoryMode, notYet},

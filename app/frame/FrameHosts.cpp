@@ -1,5 +1,7 @@
 #include "app/frame/FrameHosts.h"
 
+#include "codeplug/Backups.h"
+
 #include <QApplication>
 
 #include "app/frame/Dialogs.h"
@@ -73,6 +75,14 @@ void FrameLinkHost::rebuildDefaultChannels() {
 std::optional<SaveChoice> FrameSaveChooser::chooseSave(const std::filesystem::path& proposed,
                                                        const CodeplugHeader& header) {
     return CDlgFile::chooseSave(&frame_, proposed, header);
+}
+
+LinkHost::KeptBackup FrameLinkHost::keepBackup(std::span<const std::uint8_t, kImageSize> image,
+                                               const RadioIdentity& radio, bool beforeWrite) {
+    auto saved = saveBackup(image, radio, beforeWrite ? BackupKind::BeforeWrite : BackupKind::Read);
+    if (saved.outcome != WriteOutcome::Written)
+        return {false, backupFolder().string()};
+    return {true, saved.path.string()};
 }
 
 }  // namespace mq::app

@@ -38,6 +38,9 @@ public:
     void setBusy(bool busy) override;
     bool createDefaultDocument() override;
     void rebuildDefaultChannels() override;
+    // Backups go to the per-user backup folder.
+    KeptBackup keepBackup(std::span<const std::uint8_t, kImageSize> image,
+                          const RadioIdentity& radio, bool beforeWrite) override;
 
 private:
     CMainFrame& frame_;

@@ -87,12 +87,23 @@ void CProgressDialog::start() {
         protocol = std::make_unique<RadioProtocol>();
         protocol->setPortMap(PortMap::fromSettings(settings().settingsPath()));
     }
-    transfer_ = std::make_unique<RadioTransfer>(
-        mode_ == Mode::Read ? RadioTransfer::Direction::Read : RadioTransfer::Direction::Write,
-        host_, image_, std::move(protocol));
+    // A write keeps the radio's memory first when the settings ask for it.
+    const auto direction = mode_ == Mode::Read ? RadioTransfer::Direction::Read
+                           : safety_.backup    ? RadioTransfer::Direction::Backup
+                                               : RadioTransfer::Direction::Write;
+    auto transfer = std::make_unique<RadioTransfer>(direction, host_, image_, std::move(protocol));
     ok_->setEnabled(false);
-    cancel_->setEnabled(false);  // until the worker runs: finding the radio is not stopped
     running_ = true;
+    begin(std::move(transfer));
+}
+
+bool CProgressDialog::begin(std::unique_ptr<RadioTransfer> transfer) {
+    transfer_ = std::move(transfer);
+    if (transfer_->direction() == RadioTransfer::Direction::Write) {
+        transfer_->setVerify(safety_.verify);
+        transfer_->setKeepImageDate(safety_.keepImageDate);
+    }
+    cancel_->setEnabled(false);  // until the worker runs: finding the radio is not stopped
     switch (transfer_->start(*this)) {
         case TransferStart::NoRadio:
             // The message was shown; the user may connect the radio and try again.
@@ -100,16 +111,23 @@ void CProgressDialog::start() {
             transfer_.reset();
             ok_->setEnabled(true);
             cancel_->setEnabled(true);
-            return;
+            return false;
         case TransferStart::Refused:
             running_ = false;
             transfer_.reset();
             QDialog::reject();
-            return;
+            return false;
         case TransferStart::Started:
             cancel_->setEnabled(true);
-            return;
+            return true;
     }
+    return false;
+}
+
+void CProgressDialog::showProgress(const std::string& label, std::uint32_t percent) {
+    status_->setText(qs(formatText(label, {std::to_string(percent)}) + "%"));
+    bar_->setValue(static_cast<int>(percent));
+    history_.push_back(static_cast<int>(percent));
 }
 
 void CProgressDialog::transferEvent(TransferEvent event, std::uint32_t value) {
@@ -124,15 +142,16 @@ void CProgressDialog::transferEvent(TransferEvent event, std::uint32_t value) {
 void CProgressDialog::report(TransferEvent event, std::uint32_t value) {
     switch (event) {
         case TransferEvent::ReadProgress:
-        case TransferEvent::WriteProgress: {
-            int id =
-                event == TransferEvent::ReadProgress ? TextId::ReadProgress : TextId::WriteProgress;
-            auto percent = std::to_string(value);
-            status_->setText(qs(formatText(language().text(id), {percent}) + "%"));
-            bar_->setValue(static_cast<int>(value));
-            history_.push_back(static_cast<int>(value));
+        case TransferEvent::WriteProgress:
+            showProgress(
+                language().text(event == TransferEvent::ReadProgress ? TextId::ReadProgress
+                                                                     : TextId::WriteProgress),
+                value);
             break;
-        }
+        case TransferEvent::BackupProgress:  // the phases of a safe write
+        case TransferEvent::VerifyProgress:
+            showProgress(language().message(static_cast<int>(event)), value);
+            break;
         default:
             // The worker ends once this call returns; finish after that, outside the report.
             QTimer::singleShot(0, this, &CProgressDialog::finishTransfer);
@@ -144,6 +163,18 @@ void CProgressDialog::finishTransfer() {
     if (!transfer_)
         return;
     bool ok = transfer_->finish();  // shows the final message, adopts or undoes
+    if (transfer_->direction() == RadioTransfer::Direction::Backup) {
+        backupPath_ = transfer_->backupPath();
+        if (ok) {
+            // The radio's memory is kept: now the write itself, on the same port.
+            auto protocol = transfer_->releaseProtocol();
+            begin(std::make_unique<RadioTransfer>(RadioTransfer::Direction::Write, host_, image_,
+                                                  std::move(protocol)));
+            return;
+        }
+    }
+    if (transfer_->direction() == RadioTransfer::Direction::Write && !ok)
+        partlyWritten_ = transfer_->framesWritten() > 0 || transfer_->verifyFailed();
     transfer_.reset();
     running_ = false;
     emit finishedTransfer(ok);

@@ -35,6 +35,13 @@ public:
     void transferEvent(TransferEvent event, std::uint32_t value) override;
 
     int progress() const;
+    // Write: a backup of the radio first and a read-back afterwards, as the settings say
+    // (or as a restore asks).
+    void setWriteSafety(WriteSafety safety) { safety_ = safety; }
+    // After a write: where the radio's memory before it was kept, and whether the radio was
+    // changed although the write failed.
+    const std::string& backupPath() const { return backupPath_; }
+    bool partlyWritten() const { return partlyWritten_; }
     QPushButton* okButton() const { return ok_; }
     // Every percent the bar showed, in order (for checking that it moved).
     const std::vector<int>& history() const { return history_; }
@@ -48,6 +55,9 @@ protected:
 private:
     void report(TransferEvent event, std::uint32_t value);
     void finishTransfer();
+    // Runs a transfer's start; false when it did not start (the dialog then ends or waits).
+    bool begin(std::unique_ptr<RadioTransfer> transfer);
+    void showProgress(const std::string& label, std::uint32_t percent);
 
     Mode mode_;
     LinkHost& host_;
@@ -60,6 +70,9 @@ private:
     QPushButton* cancel_;
     std::vector<int> history_;
     bool running_ = false;
+    WriteSafety safety_;
+    std::string backupPath_;
+    bool partlyWritten_ = false;
 };
 
 }  // namespace mq::app

@@ -6,7 +6,11 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ProgressDialog.h"
 #include "app/pages/FrameTables.h"
+#include "codeplug/CodeplugFile.h"
+#include "core/Format.h"
+#include "core/IniFile.h"
 #include "core/Settings.h"
+#include "core/TextIds.h"
 #include "image/RadioImage.h"
 #include "link/transfer/RadioTransfer.h"
 
@@ -44,12 +48,43 @@ void RadioCommands::write() {
         return;
     CProgressDialog dialog(CProgressDialog::Mode::Write, frame_.linkHost(), image, makeProtocol_,
                            &frame_);
+    dialog.setWriteSafety(writeSafetySetting());
     if (dialog.exec() == QDialog::Accepted) {
         if (!wasModified)
             frame_.document().markClean();
         frame_.editors().refreshAfterWrite();
         frame_.refreshStatusBar();
+        return;
     }
+    // A write that changed the radio and then failed: offer the way back.
+    if (dialog.partlyWritten() && !dialog.backupPath().empty()) {
+        auto text = formatText(language().message(MessageId::OfferRestore), {dialog.backupPath()});
+        if (frame_.prompt().ask(MessageId::OfferRestore, text, PromptIcon::Question, false) ==
+            Answer::Yes)
+            restore(dialog.backupPath());
+    }
+}
+
+bool RadioCommands::restore(const std::filesystem::path& backup) {
+    RadioImage image;
+    if (!readImage(backup, image.image())) {
+        frame_.prompt().inform(MessageId::FileUnreadable,
+                               language().message(MessageId::FileUnreadable), PromptIcon::Error);
+        return false;
+    }
+    image.unpack();
+    CProgressDialog dialog(CProgressDialog::Mode::Write, frame_.linkHost(), image, makeProtocol_,
+                           &frame_);
+    dialog.setWriteSafety({false, true, true});
+    return dialog.exec() == QDialog::Accepted;
+}
+
+WriteSafety writeSafetySetting() {
+    const auto file = settings().settingsPath();
+    WriteSafety safety;
+    safety.backup = IniFile::readInt(file, "Safety", "BackupBeforeWrite", 1) != 0;
+    safety.verify = IniFile::readInt(file, "Safety", "VerifyAfterWrite", 1) != 0;
+    return safety;
 }
 
 void RadioCommands::memoryUpdate() {

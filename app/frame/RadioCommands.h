@@ -3,14 +3,20 @@
 // through the progress dialog, and Memory Update (pack the editors into the image for the
 // memory watch).
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "link/RadioProtocol.h"
+#include "link/transfer/RadioTransfer.h"
 
 namespace mq::app {
 
 class CMainFrame;
+
+// Backup before and verify after every write unless [Safety] in Settings.ini says otherwise
+// (BackupBeforeWrite=0, VerifyAfterWrite=0).
+WriteSafety writeSafetySetting();
 
 class RadioCommands {
 public:
@@ -23,6 +29,9 @@ public:
     // Commits the editors, validates and packs (refused with message 814 while entries are
     // invalid), then writes; the editors that show the programming date reload.
     void write();
+    // Writes a backup back into the radio exactly (its programming date included), without
+    // touching the open document.
+    bool restore(const std::filesystem::path& backup);
     void memoryUpdate();
 
 private:

@@ -142,16 +142,35 @@ PortPage::PortPage(int rememberedPort, std::function<std::string(int)> devicePat
         }
         cols.push_back(L::column(std::move(col)));
     }
-    form().setLayout(L::column({L::columns(std::move(cols))}));
+    form().add(kFindRadio, ControlKind::PushButton, "&Find Radio");
+    form().setLayout(L::column({L::columns(std::move(cols)), L::control(kFindRadio)}));
+    form().setEnabled(kFindRadio, false);
+}
+
+void PortPage::setFindRadio(std::function<int()> find) {
+    find_ = std::move(find);
+    form().setEnabled(kFindRadio, static_cast<bool>(find_));
+    form().on(kFindRadio, ui::FormEvent::Clicked, [this] {
+        const int port = find_ ? find_() : 0;
+        for (int n = 1; n <= 16; ++n)
+            form().setChecked(kFirstButton + n - 1, n == port);
+    });
 }
 
 void PortPage::initialUpdate() {
     ui::relabel(form(), kDialogId);
+    if (auto find = language().message(MessageId::FindRadio); !find.empty())
+        form().setCaption(kFindRadio, find);
     for (int n = 1; n <= 16; ++n) {
         int id = kFirstButton + n - 1;
         auto path = devicePath_ ? devicePath_(n) : std::string{};
-        form().setCaption(id, "COM" + std::to_string(n) + (path.empty() ? "" : "  " + path));
-        form().setEnabled(id, !available_ || available_(n));
+        const bool available = !available_ || available_(n);
+        std::string caption = "COM" + std::to_string(n) + (path.empty() ? "" : "  " + path);
+        if (!available && reason_)
+            if (auto why = reason_(n); !why.empty())
+                caption += " (" + why + ")";
+        form().setCaption(id, caption);
+        form().setEnabled(id, available);
         form().setChecked(id, n == remembered_ && form()[id].enabled);
     }
 }

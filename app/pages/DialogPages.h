@@ -50,11 +50,16 @@ namespace mq::app {
 // device its number maps to; ports that cannot be opened are disabled.
 class PortPage : public ui::FormPage {
 public:
-    static constexpr int kDialogId = 1040, kFirstButton = 1501;
+    static constexpr int kDialogId = 1040, kFirstButton = 1501, kFindRadio = 1520;
     // devicePath(n) and available(n) for n = 1..16; the remembered port (0: none) is
     // selected unless it is unavailable.
     PortPage(int rememberedPort, std::function<std::string(int)> devicePath,
              std::function<bool(int)> available);
+    // Why a port is unavailable, shown beside it (empty: nothing to say).
+    void setReasons(std::function<std::string(int)> reason) { reason_ = std::move(reason); }
+    // The Find Radio button: tries every available port and selects the one that answered
+    // (the search returns its number, 0 for none).
+    void setFindRadio(std::function<int()> find);
     void initialUpdate() override;
     int helpTopic() const override { return 32773; }  // the help page on reading
     // The selected port, 0 when none.
@@ -64,6 +69,8 @@ private:
     int remembered_;
     std::function<std::string(int)> devicePath_;
     std::function<bool(int)> available_;
+    std::function<std::string(int)> reason_;
+    std::function<int()> find_;
 };
 
 }  // namespace mq::app

@@ -109,6 +109,8 @@ std::vector<Menu> mainMenu(ServiceLevel level) {
           {Cmd::PrintSetup, "P&rint Setup...", ""},
           {Cmd::ExportPdf, "Export to P&DF...", ""},
           {0, "", ""},
+          {Cmd::Backups, "&Backups...", ""},
+          {0, "", ""},
           {Cmd::RecentFile1, "Recent File", ""},
           {0, "", ""},
           {Cmd::Exit, "E&xit", ""}}},

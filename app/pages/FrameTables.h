@@ -14,7 +14,7 @@ namespace mq::app {
 
 namespace Cmd {
 inline constexpr int New = 57600, Open = 57601, Save = 57603, SaveAs = 57604, Print = 57607,
-                     PrintPreview = 57609, PrintSetup = 57606, ExportPdf = 32780,
+                     PrintPreview = 57609, PrintSetup = 57606, ExportPdf = 32780, Backups = 32781,
                      RecentFile1 = 57616, Exit = 57665;
 inline constexpr int ModelInformation = 32771;
 inline constexpr int CommunicationPort = 32772, ReadFromRadio = 32773, WriteToRadio = 32774,

@@ -57,6 +57,15 @@ std::optional<std::string> firstInvalidEntry(const ImageBytes& bytes) {
     return first;
 }
 
+int findRadioPort(const PortMap& ports, int rememberedPort) {
+    RadioProtocol protocol;
+    protocol.setPortMap(ports);
+    const int port =
+        protocol.findRadio(rememberedPort, kBaud, kDataBits, kParityNone, kTwoStopBits, [](int) {});
+    protocol.close();
+    return port;
+}
+
 ConnectResult connectRadio(RadioProtocol& protocol, LinkHost& host, bool forWrite,
                            RadioConnection& out) {
     RadioIdentity& current = identity();
@@ -453,7 +462,7 @@ bool RadioTransfer::finishWrite(FrequencyRange& range) {
                     "\n" + formatText(language().message(MessageId::PartlyWritten),
                                       {writtenRanges(writeFrames(serviceRanges_), framesWritten_)});
         }
-        const int id = cancelled_       ? MessageId::WriteCancelled
+        const int id = cancelled_      ? MessageId::WriteCancelled
                        : verifyFailed_ ? MessageId::VerifyFailed
                                        : MessageId::WriteFailedAt;
         host_.prompt().inform(id, text, cancelled_ ? PromptIcon::Warning : PromptIcon::Error);

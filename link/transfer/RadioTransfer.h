@@ -52,6 +52,9 @@ enum class ConnectResult { NoRadio, Refused, Connected };
 // when the check refuses). Messages 1143, 1146, 1172, 818 and 817 go to the host's prompt.
 ConnectResult connectRadio(RadioProtocol& protocol, LinkHost& host, bool forWrite,
                            RadioConnection& out);
+// The search alone, for the port dialog's Find Radio: the remembered port, then 1-16 of the
+// map. The port that answered, 0 for none; nothing is reported and the port is closed again.
+int findRadioPort(const PortMap& ports, int rememberedPort);
 
 // Frames of the write, in order: address and length. Range 0x310-0x338 (the alignment
 // points of the test frequencies) is written only at the factory and full service levels.

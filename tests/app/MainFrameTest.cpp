@@ -18,6 +18,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ProgressDialog.h"
 #include "app/pages/FrameTables.h"
+#include "codeplug/Backups.h"
 #include "codeplug/CodeplugFile.h"
 #include "core/InvalidEntryLog.h"
 #include "core/Settings.h"
@@ -285,8 +286,13 @@ TEST_F(MainFrameTest, ReadsAndWritesTheSimulatedRadioThroughTheProgressDialog) {
     EXPECT_EQ(prompt.ids(), (std::vector<int>{MessageId::WriteDone}));
     for (const auto& e : InvalidEntryLog::instance().entries())
         ADD_FAILURE() << e.column1 << " / " << e.column2 << " " << e.messageId;
-    EXPECT_EQ(bar.size(), 82u);  // normal level: the two outer ranges
+    // Three phases, each counting to 100: the backup of the radio (128 blocks), the write
+    // (normal level: the two outer ranges, 82 frames) and the read-back (82 + the date).
+    EXPECT_EQ(bar.size(), 128u + 82u + 83u);
     EXPECT_EQ(bar.back(), 100);
+    auto kept = listBackups();
+    ASSERT_EQ(kept.size(), 2u);  // the read's and the one taken before the write
+    EXPECT_EQ(kept[0].kind, BackupKind::BeforeWrite);
     auto memory = simulator.memory();
     // The serial number lives in the information block, which the write leaves alone; the
     // channels and the date are written.

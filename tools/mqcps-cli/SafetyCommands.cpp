@@ -15,35 +15,6 @@
 namespace mq::cli {
 namespace {
 
-std::string holderText(const PortStatus& s) {
-    std::string text;
-    for (const auto& h : s.holders)
-        text += (text.empty() ? "" : ", ") + h.command + " (pid " + std::to_string(h.pid) + ")";
-    return text;
-}
-
-// The one-line reason, with its fix.
-std::string reasonOf(const PortStatus& s) {
-    auto m = [](int id) { return language().message(id); };
-    switch (s.problem) {
-        case PortProblem::None:
-            return m(MessageId::PortAvailable);
-        case PortProblem::Missing:
-            return m(MessageId::PortMissing);
-        case PortProblem::NotSerial:
-            return m(MessageId::PortNotSerial);
-        case PortProblem::NoPermission:
-            return formatText(m(MessageId::PortNoPermission), {s.group, s.group});
-        case PortProblem::HeldByBraille:
-            return formatText(m(MessageId::PortHeldByBraille), {holderText(s)});
-        case PortProblem::HeldByModem:
-            return formatText(m(MessageId::PortHeldByModem), {holderText(s)});
-        case PortProblem::HeldByOther:
-            return formatText(m(MessageId::PortHeldByOther), {holderText(s)});
-    }
-    return {};
-}
-
 int runPorts(Context& ctx, bool all) {
     auto ports = diagnosePorts(PortMap::fromSettings(settings().settingsPath()));
     int shown = 0;
@@ -54,7 +25,7 @@ int runPorts(Context& ctx, bool all) {
         ctx.out << "COM" << s.number << "  " << printable(s.device);
         if (!s.resolved.empty() && s.resolved != s.device)
             ctx.out << " -> " << printable(s.resolved);
-        ctx.out << "  " << printable(reasonOf(s)) << "\n";
+        ctx.out << "  " << printable(portReason(s)) << "\n";
         if (!s.usbVendor.empty())
             ctx.out << "      USB " << printable(s.usbVendor + ":" + s.usbProduct) << " "
                     << printable(s.usbManufacturer + " " + s.usbProductName)
