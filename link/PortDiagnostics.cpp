@@ -119,10 +119,13 @@ PortStatus diagnosePort(int number, const std::string& device, const std::string
 
 std::string portReason(const PortStatus& s) {
     auto m = [](int id) { return language().message(id); };
+    // The first two holders by name; more only as a count, so the line stays one line.
     std::string holders;
-    for (const auto& h : s.holders)
-        holders +=
-            (holders.empty() ? "" : ", ") + h.command + " (pid " + std::to_string(h.pid) + ")";
+    for (size_t i = 0; i < s.holders.size() && i < 2; ++i)
+        holders += (i ? ", " : "") + s.holders[i].command + " (pid " +
+                   std::to_string(s.holders[i].pid) + ")";
+    if (s.holders.size() > 2)
+        holders += " +" + std::to_string(s.holders.size() - 2);
     switch (s.problem) {
         case PortProblem::None:
             return m(MessageId::PortAvailable);
