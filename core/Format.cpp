@@ -1,5 +1,6 @@
 #include "core/Format.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -34,6 +35,12 @@ std::string formatText(std::string_view format, std::initializer_list<std::strin
         i = j;
     }
     return out;
+}
+
+std::string hexWord(std::uint32_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value & 0xFFFF));
+    return text;
 }
 
 }  // namespace mq

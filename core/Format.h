@@ -4,6 +4,7 @@
 // percent sign, and missing arguments leave the conversion empty. A translator's typo can
 // never read beyond the arguments given.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,5 +12,7 @@
 namespace mq {
 
 std::string formatText(std::string_view format, std::initializer_list<std::string_view> args);
+// Four upper-case hex digits of the low 16 bits ("05C0"): radio addresses in messages.
+std::string hexWord(std::uint32_t value);
 
 }  // namespace mq

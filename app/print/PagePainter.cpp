@@ -15,11 +15,11 @@ using ui::qs;
 
 namespace {
 
-QFont fontFor(print::FontSpec spec) {
+QFont fontFor(print::FontSpec font) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(spec.height);  // logical units are 0.1 mm
-    f.setWeight(spec.weight >= 700 ? QFont::Black : QFont::Normal);
+    f.setPixelSize(font.height);  // logical units are 0.1 mm
+    f.setWeight(font.weight >= 700 ? QFont::Black : QFont::Normal);
     return f;
 }
 

@@ -29,12 +29,6 @@ constexpr AddressRange kCustomerRange = {0x078, 0x30F};
 constexpr AddressRange kServiceRange = {0x310, 0x338};  // alignment points
 constexpr AddressRange kChannelRange = {0x580, 0x7FF};
 
-std::string hexAddress(std::uint32_t address) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(address & 0xFFFF));
-    return text;
-}
-
 }  // namespace
 
 std::optional<std::string> firstInvalidEntry(const ImageBytes& bytes) {
@@ -290,42 +284,6 @@ void RadioTransfer::writeWorker(TransferObserver& observer) {
     observer.transferEvent(TransferEvent::WriteDone, 0);
 }
 
-// Reads every written range back in the read mode and compares it with what was sent; the
-// first differing byte fails the write. A radio that acknowledged a write but stored it
-// wrongly is caught here.
-bool RadioTransfer::verifyWorker(TransferObserver& observer,
-                                 const std::vector<WriteFrame>& frames) {
-    if (protocol_->setMode(kModeRead) == 0) {
-        failedAddress_ = frames.empty() ? 0 : frames.front().address;
-        observer.transferEvent(TransferEvent::WriteFailed, failedAddress_);
-        return false;
-    }
-    std::vector<WriteFrame> ranges = frames;
-    ranges.push_back({kProgramDateAddress, static_cast<std::uint16_t>(programDate_.size())});
-    std::array<std::uint8_t, kImageSize> sent = buffer_;
-    std::copy(programDate_.begin(), programDate_.end(), sent.begin() + kProgramDateAddress);
-    std::uint32_t done = 0;
-    for (const WriteFrame& f : ranges) {
-        std::array<std::uint8_t, kImageSize> back{};
-        if (protocol_->readMemoryChecked(f.address, f.length, &back[0]) != 1) {
-            failedAddress_ = f.address;
-            observer.transferEvent(TransferEvent::WriteFailed, f.address);
-            return false;
-        }
-        for (std::uint32_t i = 0; i < f.length; ++i) {
-            if (back[i] != sent[f.address + i]) {
-                verifyFailed_ = true;
-                failedAddress_ = f.address + i;
-                observer.transferEvent(TransferEvent::WriteFailed, failedAddress_);
-                return false;
-            }
-        }
-        observer.transferEvent(TransferEvent::VerifyProgress,
-                               ++done * 100 / static_cast<std::uint32_t>(ranges.size()));
-    }
-    return true;
-}
-
 void RadioTransfer::wait() {
     if (worker_.joinable()) {
         worker_.join();
@@ -356,7 +314,7 @@ bool RadioTransfer::finish() {
             if (cancelled_)
                 inform(MessageId::ReadCancelled, {}, PromptIcon::Information);
             else
-                inform(MessageId::ReadFailedAt, hexAddress(failedAddress_), PromptIcon::Error);
+                inform(MessageId::ReadFailedAt, hexWord(failedAddress_), PromptIcon::Error);
             restoreIdentity();
             host_.closeAllEditors();
             host_.refreshMainFrame();
@@ -380,107 +338,6 @@ bool RadioTransfer::finish() {
         return true;
     }
     return finishWrite(range);
-}
-
-RadioIdentity RadioTransfer::radioIdentity() const {
-    RadioIdentity radio = savedIdentity_;
-    radio.radioType = connection_.id.radioType;
-    radio.modelName = connection_.id.modelName;
-    radio.signalCode = connection_.id.signalCode;
-    radio.firmware = connection_.id.firmware;
-    radio.rangeText = connection_.rangeText;
-    return radio;
-}
-
-void RadioTransfer::keepReadBackup() {
-    auto kept = host_.keepBackup(buffer_, radioIdentity(), false);
-    if (kept.saved)
-        backupPath_ = kept.path;
-    else
-        inform(MessageId::BackupNotSaved, kept.path, PromptIcon::Warning);
-}
-
-bool RadioTransfer::finishBackup() {
-    restoreIdentity();
-    if (!succeeded_) {
-        if (cancelled_)
-            inform(MessageId::NothingWritten, {}, PromptIcon::Information);
-        else
-            inform(MessageId::BackupReadFailed, hexAddress(failedAddress_), PromptIcon::Error);
-        return false;
-    }
-    auto kept = host_.keepBackup(buffer_, radioIdentity(), true);
-    if (!kept.saved) {
-        host_.prompt().inform(
-            MessageId::BackupNotSaved,
-            formatText(language().message(MessageId::BackupNotSaved), {kept.path}) + "\n" +
-                language().message(MessageId::NothingWritten),
-            PromptIcon::Error);
-        return false;
-    }
-    backupPath_ = kept.path;
-    return true;
-}
-
-namespace {
-
-// "0x0010-0x05FF, 0x0700-0x07BF": the address ranges the first `count` frames cover.
-std::string writtenRanges(const std::vector<WriteFrame>& frames, std::size_t count) {
-    std::string text;
-    std::size_t i = 0;
-    while (i < count && i < frames.size()) {
-        std::uint32_t first = frames[i].address;
-        std::uint32_t end = first + frames[i].length;
-        while (i + 1 < count && i + 1 < frames.size() && frames[i + 1].address == end) {
-            ++i;
-            end = frames[i].address + frames[i].length;
-        }
-        ++i;
-        if (!text.empty())
-            text += ", ";
-        text += "0x" + hexAddress(first) + "-0x" + hexAddress(end - 1);
-    }
-    return text;
-}
-
-}  // namespace
-
-bool RadioTransfer::finishWrite(FrequencyRange& range) {
-    if (!succeeded_) {
-        std::string text;
-        if (cancelled_) {
-            text = formatText(language().message(MessageId::WriteCancelled),
-                              {hexAddress(failedAddress_)});
-        } else if (verifyFailed_) {
-            text = formatText(language().message(MessageId::VerifyFailed),
-                              {hexAddress(failedAddress_)});
-        } else {
-            text = formatText(language().message(MessageId::WriteFailedAt),
-                              {hexAddress(failedAddress_)});
-            if (framesWritten_ > 0)
-                text +=
-                    "\n" + formatText(language().message(MessageId::PartlyWritten),
-                                      {writtenRanges(writeFrames(serviceRanges_), framesWritten_)});
-        }
-        const int id = cancelled_      ? MessageId::WriteCancelled
-                       : verifyFailed_ ? MessageId::VerifyFailed
-                                       : MessageId::WriteFailedAt;
-        host_.prompt().inform(id, text, cancelled_ ? PromptIcon::Warning : PromptIcon::Error);
-        return false;
-    }
-    std::string done = language().message(MessageId::WriteDone);
-    if (verify_)
-        done += "\n" + language().message(MessageId::WriteVerified);
-    host_.prompt().inform(MessageId::WriteDone, done, PromptIcon::Information);
-    std::copy(programDate_.begin(), programDate_.end(),
-              image_.image().begin() + kProgramDateAddress);
-    offerRange(range);
-    // The radio information section shows the new programming date.
-    RadioInfoData& info = image_.radioInfo();
-    std::copy_n(image_.image().begin() + RadioInfoData::kAddress, RadioInfoData::kSize,
-                info.bytes().begin());
-    host_.refreshMainFrame();
-    return true;
 }
 
 namespace {

@@ -12,10 +12,11 @@ namespace mq::pages {
 using ui::FormEvent;
 namespace L = ui::layout;
 
-SectionPage::SectionPage(const Spec& spec, Section& section, std::span<const ControlField> controls)
-    : FormPage(spec.className), spec_(spec), section_(section), controls_(controls) {
+SectionPage::SectionPage(const Profile& profile, Section& section,
+                         std::span<const ControlField> controls)
+    : FormPage(profile.className), profile_(profile), section_(section), controls_(controls) {
     auto& f = form();
-    f.add(spec.dialogId, ui::ControlKind::GroupBox);
+    f.add(profile.dialogId, ui::ControlKind::GroupBox);
     for (const auto& c : controls) {
         const int id = c.control;
         if (c.kind == mq::ControlKind::Check) {
@@ -31,7 +32,7 @@ SectionPage::SectionPage(const Spec& spec, Section& section, std::span<const Con
 }
 
 void SectionPage::initialUpdate() {
-    ui::relabel(form(), spec_.dialogId);
+    ui::relabel(form(), profile_.dialogId);
     setUp();
     refresh();
 }
@@ -58,7 +59,7 @@ void SectionPage::store(int changedId) {
     const std::vector<uint8_t> before(bytes.begin(), bytes.end());
     commit();
     const ControlField* c = field(changedId);
-    if (!spec_.announcesEdits || !c || std::equal(before.begin(), before.end(), bytes.begin()))
+    if (!profile_.announcesEdits || !c || std::equal(before.begin(), before.end(), bytes.begin()))
         return;
     ImageChange change = ImageChange::ofKind(ChangeKind::FieldEdited);
     change.sender = this;
@@ -77,7 +78,7 @@ ui::LayoutItem SectionPage::groupOf(const std::vector<int>& controlIds) const {
         if (const ControlField* c = field(id))
             rows.push_back(c->kind == mq::ControlKind::Check ? L::row(0, id)
                                                              : L::row(c->labelId(), id));
-    return L::group(spec_.dialogId, std::move(rows));
+    return L::group(profile_.dialogId, std::move(rows));
 }
 
 ui::LayoutItem SectionPage::pageOf(const std::vector<int>& controlIds) const {

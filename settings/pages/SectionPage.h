@@ -17,18 +17,18 @@ namespace mq::pages {
 
 class SectionPage : public ui::FormPage {
 public:
-    struct Spec {
+    struct Profile {
         const char* className;
         int dialogId;   // the window's title and the group box around the controls
         int commandId;  // the help topic
         bool announcesEdits;
     };
-    SectionPage(const Spec& spec, Section& section, std::span<const ControlField> controls);
+    SectionPage(const Profile& profile, Section& section, std::span<const ControlField> controls);
 
     void initialUpdate() override;
     void refresh() override;
     void commit() override;
-    int helpTopic() const override { return spec_.commandId; }
+    int helpTopic() const override { return profile_.commandId; }
 
 protected:
     // The lists' choices and the model-specific adjustments, once after relabelling.
@@ -52,7 +52,7 @@ protected:
     Section& section() { return section_; }
 
 private:
-    Spec spec_;
+    Profile profile_;
     Section& section_;
     std::span<const ControlField> controls_;
 };
