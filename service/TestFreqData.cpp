@@ -129,8 +129,13 @@ uint32_t TestFreqData::pointTx(size_t k) const {
 
 void TestFreqData::setChannel(size_t k, uint32_t rxUnits, uint32_t txUnits, ChannelGrid grid) {
     auto channel = bytes().subspan(k * kTestChannelSize, kTestChannelSize);
-    SteppedFrequency rx = applyStepRule(rxUnits, grid);
-    SteppedFrequency tx = applyStepRule(txUnits, grid);
+    // An empty frequency keeps step code 0, as the defaults leave it, so that storing what
+    // was loaded leaves an empty test channel as it was.
+    auto stepped = [grid](uint32_t units) {
+        return units == 0 ? SteppedFrequency{} : applyStepRule(units, grid);
+    };
+    SteppedFrequency rx = stepped(rxUnits);
+    SteppedFrequency tx = stepped(txUnits);
     setField(channel, kTestChannelFields[0], numberToBcd(rx.units));
     setField(channel, kTestChannelFields[1], numberToBcd(tx.units));
     setField(channel, kTestChannelFields[2], rx.code);

@@ -110,7 +110,7 @@ TEST(TestFreqData, StoringPutsTestChannelsOnTheGrid) {
              {"446.01", ChannelGrid::Standard, "446.01000", 2, "446.01000"},
              {"446.01", ChannelGrid::Narrow, "446.01000", 7, "446.01000"},
              {" 145.15 ", ChannelGrid::Narrow, "145.15000", 6, "145.15000"},
-             {"", ChannelGrid::Standard, "", 3, ""},
+             {"", ChannelGrid::Standard, "", 0, ""},
          }) {
         SCOPED_TRACE(c.typed);
         TestFreqData data;
@@ -138,8 +138,7 @@ TEST(TestFreqData, TextFormRoundTripsAndEmptyCellsStoreZero) {
     data.setDefaultsFor(400, 470, ChannelGrid::Standard);
     std::vector<uint8_t> before(data.bytes().begin(), data.bytes().end());
     EXPECT_TRUE(data.fromTexts(data.toTexts(), ChannelGrid::Standard));
-    EXPECT_EQ(hex(data.bytes().subspan(0, 90)), hex(std::span(before).subspan(0, 90)));
-    EXPECT_EQ(hex(data.bytes().subspan(160)), hex(std::span(before).subspan(160)));
+    EXPECT_EQ(hex(data.bytes()), hex(before));  // the empty test channels too
 
     Texts t = data.toTexts();
     t[0] = "";

@@ -46,6 +46,11 @@ TEST_F(TestFreqViewTest, LoadingPutsTestChannelsOnTheGridOnce) {
     test::useModel("MQ-370", "136-174");
     TestFreqData data;
     data.setDefaultsFor(136, 174, ChannelGrid::Standard);
+    // Defaults are on the grid already: opening the editor changes nothing.
+    const std::vector<uint8_t> defaults(data.bytes().begin(), data.bytes().end());
+    open(data);
+    EXPECT_TRUE(std::equal(defaults.begin(), defaults.end(), data.bytes().begin()));
+
     // 136.0031 MHz, off the grid, as channel 1 receive and as point 1 receive.
     for (size_t at : {size_t{0}, TestFreqData::kPointRxByte}) {
         const uint8_t word[] = {0x10, 0x03, 0x60, 0x13};
@@ -73,7 +78,7 @@ TEST_F(TestFreqViewTest, CellEditsByRadioType) {
         {"MQ-470", kChannelGrid, kTxColumn, "136.0031", "136.00000", 0x13600000u, 6},
         {"MQ-370", kChannelGrid, kTxColumn, "136.005", "136.00500", 0x13600500u, 2},
         {"MQ-470", kPointGrid, kTxColumn, "136.0031", "136.00310", 0x13600310u, -1},
-        {"MQ-370", kChannelGrid, kTxColumn, "", "", 0u, 3},
+        {"MQ-370", kChannelGrid, kTxColumn, "", "", 0u, 0},
         {"MQ-370", kChannelGrid, kTxColumn, "abc", "140.00000", 0x14000000u, 3},
     };
     for (const auto& c : cases) {
