@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "channels/ChannelBook.h"
+#include "core/CommandIds.h"
 #include "core/Format.h"
 #include "core/InvalidEntryLog.h"
 #include "core/ModelCatalogue.h"
@@ -234,6 +235,8 @@ void Channel::validate(const ImageChange& context) {
     entry.messageId = kPersonalityControl;
     entry.controlId = kPersonalityControl;
     entry.key = logKey();
+    entry.editorId = CommandId::Channel;
+    entry.recordId = id();
     InvalidEntryLog::instance().add(entry);
 }
 

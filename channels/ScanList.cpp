@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "channels/ChannelBook.h"
+#include "core/CommandIds.h"
 #include "core/Format.h"
 #include "core/InvalidEntryLog.h"
 #include "core/Settings.h"
@@ -71,12 +72,23 @@ void ScanList::fromFields(const ScanFields& f) {
         storeText(rec, SR::kChoices[i], f.choices[i]);
     for (size_t i = 0; i < SR::kChecks.size(); ++i)
         storeCode(rec, SR::kChecks[i], f.checks[i] ? 1 : 0);
-    designatedId_ = f.designatedId;
-    priority1Id_ = f.priority1Id;
-    priority2Id_ = f.priority2Id;
+    setReferences(f.designatedId, f.priority1Id, f.priority2Id);
+}
+
+void ScanList::setReferences(int designatedId, int priority1Id, int priority2Id) {
+    auto rec = bytes();
+    designatedId_ = designatedId;
+    priority1Id_ = priority1Id;
+    priority2Id_ = priority2Id;
     setField(rec, SR::designatedChannel, book_.numberOfChannelId(designatedId_));
     setField(rec, SR::priority1Channel, book_.numberOfChannelId(priority1Id_));
     setField(rec, SR::priority2Channel, book_.numberOfChannelId(priority2Id_));
+}
+
+void ScanList::setMembers(const std::array<int, SR::kMemberCount>& memberIds) {
+    memberIds_ = memberIds;
+    for (size_t k = 0; k < SR::kMemberCount; ++k)
+        record()[SR::kMembersByte + k] = book_.numberOfChannelId(memberIds_[k]);
 }
 
 void ScanList::readMembers(ScanFields& f) const {
@@ -89,10 +101,8 @@ void ScanList::writeMembers(const ScanFields& f) {
     auto rec = bytes();
     setField(rec, SR::entryCount,
              static_cast<uint32_t>(language().listCode(TextId::ScanEntryCounts, f.entryCountText)));
-    memberIds_ = f.memberIds;
     // Every member is written, those beyond the entry count too.
-    for (size_t k = 0; k < SR::kMemberCount; ++k)
-        rec[SR::kMembersByte + k] = book_.numberOfChannelId(memberIds_[k]);
+    setMembers(f.memberIds);
 }
 
 int ScanList::number() const {
@@ -124,6 +134,8 @@ void ScanList::validate(const ImageChange& context) {
         e.messageId = controlId;
         e.controlId = controlId;
         e.key = controlLogKey(controlId);
+        e.editorId = CommandId::ScanList;
+        e.recordId = id();
         InvalidEntryLog::instance().add(e);
     };
     size_t count = getField(rec, SR::entryCount);

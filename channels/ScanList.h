@@ -97,6 +97,10 @@ inline constexpr int kPriority1Control = 3836;
 inline constexpr int kPriority2Control = 3841;
 inline constexpr int kFirstMemberControl = 3873;
 
+// "Number of Entries in Scan List", stored as the code of its list entry.
+inline constexpr std::array<ControlField, 1> kEntryCountControl{
+    listControl(TextId::ScanEntryCounts, entryCount)};
+
 }  // namespace ScanListRecord
 
 // The editable form of a scan list. Choice texts and check states are in the order of
@@ -139,6 +143,11 @@ public:
     // "Channel list": entry count and members.
     void readMembers(ScanFields& fields) const;
     void writeMembers(const ScanFields& fields);
+
+    // The channels an editor chose, by id (0: none); the record gets their channel numbers
+    // (255 for a channel that is gone or empty). All 16 members are written.
+    void setReferences(int designatedId, int priority1Id, int priority2Id);
+    void setMembers(const std::array<int, ScanListRecord::kMemberCount>& memberIds);
 
     int designatedId() const { return designatedId_; }
     int priority1Id() const { return priority1Id_; }

@@ -34,8 +34,13 @@ void InvalidEntryLog::clear() {
 }
 
 bool InvalidEntryLog::contains(int64_t key) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [key](const InvalidEntry& e) { return e.key == key; });
+    return find(key) != nullptr;
+}
+
+const InvalidEntry* InvalidEntryLog::find(int64_t key) const {
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [key](const InvalidEntry& e) { return e.key == key; });
+    return it == entries_.end() ? nullptr : &*it;
 }
 
 }  // namespace mq

@@ -16,6 +16,10 @@ struct InvalidEntry {
     int messageId = 0;
     int64_t key = 0;
     int controlId = 0;
+    // Where the entry is mended: the command id of the editor that owns the record (0:
+    // none) and the record's id when it is an element of a list (0: a section).
+    int editorId = 0;
+    int recordId = 0;
 };
 
 class InvalidEntryLog {
@@ -37,6 +41,8 @@ public:
     void clear();
     bool isEmpty() const { return entries_.empty(); }
     bool contains(int64_t key) const;
+    // The entry with a key, or null.
+    const InvalidEntry* find(int64_t key) const;
     const std::vector<InvalidEntry>& entries() const { return entries_; }
 
 private:

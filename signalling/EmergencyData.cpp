@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/CommandIds.h"
 #include "core/InvalidEntryLog.h"
 #include "core/Settings.h"
 
@@ -58,10 +59,12 @@ void EmergencyData::validate(const ImageChange& context) {
     auto& log = InvalidEntryLog::instance();
     if (revertChannelId_ != 0 && !liveChannel(revertChannelId_))
         log.add({lang.text(TextId::EmergencyTitle), lang.text(TextId::EmergencyRevertLabel),
-                 TextId::EmergencyRevertLabel, kRevertLogKey, kRevertControl});
+                 TextId::EmergencyRevertLabel, kRevertLogKey, kRevertControl,
+                 CommandId::Emergency});
     if (systemId_ != 0 && !liveSystem(systemId_))
         log.add({lang.text(TextId::EmergencyTitle), lang.text(TextId::EmergencySystemLabel),
-                 TextId::EmergencySystemLabel, kSystemLogKey, kSystemControl});
+                 TextId::EmergencySystemLabel, kSystemLogKey, kSystemControl,
+                 CommandId::Emergency});
 }
 
 void EmergencyData::withdraw() {

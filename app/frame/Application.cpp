@@ -29,6 +29,7 @@
 #include "image/RadioImage.h"
 #include "service/pages/RegisterServiceViews.h"
 #include "settings/pages/RegisterSettingsViews.h"
+#include "signalling/pages/RegisterSignallingViews.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/QtPrompt.h"
@@ -87,8 +88,9 @@ void registerEditors() {
     radio.refreshAfterWrite = true;  // it shows the programming date a write stamps
     r.add(std::move(radio));
     static ui::QtPrompt channelPrompt;  // the channel editor's range message
-    pages::registerChannelViews(r, RadioImage::instance().book(), &channelPrompt);
     auto& image = RadioImage::instance();
+    pages::registerChannelViews(r, image.book(), &channelPrompt);
+    pages::registerSignallingViews(r, image.dtmfSystems(), image.emergency(), image.book());
     static ui::QtPrompt keysPrompt;  // the key editor's VOX message
     pages::registerSettingsViews(r,
                                  {image.buttonKeys(), image.vox(), image.volume(),

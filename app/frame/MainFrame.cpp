@@ -157,6 +157,9 @@ void CMainFrame::buildDocks() {
         return dock;
     };
     logDock_ = makeLog("InvalidView", logList_);
+    connect(logList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        openInvalidEntry(item->data(0, Qt::UserRole).toLongLong());
+    });
     changeDock_ = makeLog("ChangeLog", changeList_);
     tabifyDockWidget(changeDock_, logDock_);
     logDock_->hide();
@@ -325,6 +328,15 @@ void CMainFrame::showInvalidView() {
 void CMainFrame::fitLogBar() {
     // A few lines high: the editors keep the room.
     resizeDocks({logDock_}, {logList_->fontMetrics().height() * 7}, Qt::Vertical);
+}
+
+bool CMainFrame::openInvalidEntry(int64_t key) {
+    const InvalidEntry* entry = InvalidEntryLog::instance().find(key);
+    if (!entry || !entry->editorId)
+        return false;
+    const InvalidEntry chosen = *entry;  // opening the editor may change the log
+    CChildFrame* child = openEditor(chosen.editorId);
+    return child && child->page().showEntry(chosen.recordId, chosen.controlId);
 }
 
 void CMainFrame::refreshInvalidLog() {

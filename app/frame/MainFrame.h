@@ -97,6 +97,10 @@ public:
     void refreshStatusBar();
     QString statusPaneText(int pane) const;  // 0 message, 1 model, 2 range, 3 port, 4 clock
     void showInvalidView();
+    // Opens the editor that owns an invalid-entry log entry, on its record, with the focus
+    // on the control the entry names (a double click on the entry). False when the entry is
+    // gone or no editor owns it.
+    bool openInvalidEntry(int64_t key);
     QDockWidget* invalidLogBar() const { return logDock_; }
     QTreeWidget* invalidLogList() const { return logList_; }
     bool tabViewShown() const;

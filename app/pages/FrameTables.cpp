@@ -62,6 +62,8 @@ std::vector<TreeRow> treeTable(ServiceLevel level) {
         {Personality, 1, 0, 0},
         separator,
         {DtmfSystem, 0, DtmfSystem, 0},
+        // Without this row the emergency editor could not be opened at all.
+        {Emergency, 0, Emergency, 0},
         {ScanList, 0, ScanList, 0},
         separator,
         {Embedded, 0, Embedded, 0},

@@ -131,6 +131,18 @@ void CViewChannel::switchView() {
         host()->openEditor(kChannelListCommand);
 }
 
+bool CViewChannel::showEntry(int recordId, int controlId) {
+    Channel* ch = recordId ? ctx_.book.channels().findById(recordId) : current();
+    if (!ch)
+        return false;
+    if (ch != current())
+        channels_.navigate(NavCommand::GoTo, ch->number());
+    // The "Miscellaneous" page holds the controls from its personality group on.
+    sheet_.setActivePage(controlId >= kPersonalityGroup ? 1 : 0);
+    form().requestFocus(controlId);
+    return true;
+}
+
 int CViewChannel::helpTopic() const {
     return sheet_.activePage() == 0 ? kBasicPage : kMiscPage;
 }

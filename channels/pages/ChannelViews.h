@@ -51,6 +51,7 @@ public:
     void navigate(NavCommand command, int number) override;
     void switchView() override;
     bool canSwitchView() const override { return true; }
+    bool showEntry(int recordId, int controlId) override;
     int helpTopic() const override;
 
     // The channel shown (null: none).

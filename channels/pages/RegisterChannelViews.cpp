@@ -3,6 +3,7 @@
 #include "channels/pages/ChannelListView.h"
 #include "channels/pages/ChannelViews.h"
 #include "channels/pages/PersonalityViews.h"
+#include "channels/pages/ScanViews.h"
 #include "core/CommandIds.h"
 
 namespace mq::pages {
@@ -24,6 +25,11 @@ void registerChannelViews(ui::ViewRegistry& registry, ChannelBook& book, UserPro
         CommandId::Personality, [&book] { return std::make_unique<CViewPersonality>(book); },
         {Personality::kMaxCount, [&book] { return book.personalities().size(); },
          CommandId::PersonalityGroup}));
+
+    // Two scan lists at most, without element nodes in the tree.
+    registry.add(Entry::numberedView(
+        CommandId::ScanList, [&book] { return std::make_unique<CViewScan>(book); },
+        {ScanList::kMaxCount, [&book] { return book.scanLists().size(); }, 0}));
 }
 
 }  // namespace mq::pages

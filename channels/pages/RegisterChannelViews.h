@@ -1,6 +1,6 @@
 #pragma once
-// Puts the channel editor, the channel list and the personality editor into the main
-// frame's view registry.
+// Puts the channel editor, the channel list, the personality editor and the scan-list
+// editor into the main frame's view registry.
 
 #include "channels/ChannelBook.h"
 #include "core/Prompt.h"

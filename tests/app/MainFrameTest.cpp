@@ -192,6 +192,38 @@ TEST_F(MainFrameTest, SuppressedValidationEntriesStayOutOfTheLog) {
     EXPECT_FALSE(frame->invalidLogBar()->isHidden());
 }
 
+TEST_F(MainFrameTest, AnInvalidEntryOpensItsEditorAtTheField) {
+    auto frame = makeFrame();
+    frame->show();
+    auto& image = RadioImage::instance();
+    ASSERT_EQ(image.channels().size(), 16u);
+    // Deleting the last channel leaves member 16 of the scan list pointing nowhere.
+    auto* channels = frame->openEditor(Cmd::Channel, 16);
+    ASSERT_TRUE(channels);
+    channels->page().navigate(NavCommand::Delete, 0);
+    const int64_t key = image.scanLists()[0].controlLogKey(3888);
+    ASSERT_TRUE(InvalidEntryLog::instance().contains(key));
+    ASSERT_EQ(frame->invalidLogList()->topLevelItemCount(), 1);
+
+    auto* line = frame->invalidLogList()->topLevelItem(0);
+    emit frame->invalidLogList()->itemDoubleClicked(line, 0);
+    auto* scan = frame->editorWindow(Cmd::ScanList);
+    ASSERT_TRUE(scan);
+    EXPECT_EQ(frame->activeEditor(), scan);
+    auto* member = scan->formWidget().widgetFor(3888);
+    ASSERT_TRUE(member);
+    EXPECT_TRUE(member->isVisible());  // its tab is on view
+    EXPECT_EQ(scan->page().form().focusRequest(), 3888);
+
+    // Choosing a channel for the member mends the entry.
+    scan->page().form().userSelect(3888, 0);
+    EXPECT_FALSE(InvalidEntryLog::instance().contains(key));
+    EXPECT_TRUE(image.validateAll());
+    // The emergency editor is in the tree, after the DTMF system.
+    ASSERT_TRUE(frame->findNode(Cmd::Emergency));
+    EXPECT_TRUE(frame->openEditor(Cmd::Emergency));
+}
+
 TEST_F(MainFrameTest, ServiceLevelsDecideMenusAndTree) {
     struct Case {
         int level;

@@ -252,6 +252,13 @@ void Form::setPicture(int id, std::string path) {
     changed(id);
 }
 
+void Form::requestFocus(int id) {
+    if (!has(id))
+        return;
+    focusRequest_ = id;
+    changed(kFocusRequested);
+}
+
 void Form::setRadioGroup(int id, int group) {
     radioGroups_[id] = group;
 }

@@ -181,6 +181,11 @@ public:
     void userEditCell(int id, int row, int column, std::string text);
     void userClickCell(int id, int row, int column);
 
+    // Asks the binding to bring a control into view (its tab page raised) and give it the
+    // focus; the binding is told through the observer with kFocusRequested.
+    void requestFocus(int id);
+    int focusRequest() const { return focusRequest_; }
+
     // Radio buttons with the same group number exclude each other.
     void setRadioGroup(int id, int group);
 
@@ -194,13 +199,16 @@ private:
     std::vector<int> order_;
     std::map<int, int> radioGroups_;
     std::string title_;
+    int focusRequest_ = 0;
     LayoutItem layout_;
     std::multimap<std::pair<int, FormEvent>, std::function<void()>> handlers_;
     std::vector<Handler> anyHandlers_;
     Observer observer_;
 };
 
-// The pseudo-id the observer is told when the title changed.
+// The pseudo-ids the observer is told when the title changed and when a control asks for
+// the focus.
 inline constexpr int kTitleChanged = -1;
+inline constexpr int kFocusRequested = -2;
 
 }  // namespace mq::ui

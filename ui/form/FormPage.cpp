@@ -7,6 +7,11 @@ ViewRegistry& ViewRegistry::instance() {
     return registry;
 }
 
+bool FormPage::showEntry(int recordId, int controlId) {
+    form_.requestFocus(controlId);
+    return recordId == 0;
+}
+
 ViewRegistry::Entry ViewRegistry::Entry::view(int commandId, PageFactory factory) {
     Entry e;
     e.commandId = commandId;

@@ -58,6 +58,10 @@ public:
     virtual void position(int /*number*/) {}
     // A navigation command of the bar; go to takes `number` (1-based).
     virtual void navigate(NavCommand /*command*/, int /*number*/) {}
+    // An invalid-entry log entry of this editor was chosen: show its element (`recordId`, an
+    // element of the editor's list; 0 for an editor of one record) and bring the control it
+    // names into view with the focus. False when the editor holds no such element.
+    virtual bool showEntry(int recordId, int controlId);
     // The bar's view-switch button: the other view of the same list replaces this one.
     virtual void switchView() {}
     // Whether the page has another view to switch to (the button is disabled otherwise).

@@ -74,6 +74,8 @@ FormWidget::FormWidget(Form& form, QWidget* parent) : QWidget(parent), form_(for
     form_.setObserver([this](int id) {
         if (id == kTitleChanged)
             emit titleChanged(qs(form_.title()));
+        else if (id == kFocusRequested)
+            focusControl(form_.focusRequest());
         else
             sync(id);
     });
@@ -361,6 +363,21 @@ void FormWidget::build(const LayoutItem& item, QBoxLayout* into) {
             into->addStretch();
             break;
     }
+}
+
+void FormWidget::focusControl(int id) {
+    QWidget* w = widgetFor(id);
+    if (!w)
+        return;
+    // Every tab page on the way up is raised, so the control is on view.
+    for (QWidget* child = w; child && child != this; child = child->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(
+                child->parentWidget() ? child->parentWidget()->parentWidget() : nullptr)) {
+            int index = tabs->indexOf(child);
+            if (index >= 0)
+                tabs->setCurrentIndex(index);
+        }
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWidget::syncAll() {

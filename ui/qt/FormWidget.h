@@ -30,6 +30,8 @@ public:
     // Enter in a field finishes it and moves to the next (editor pages, the default), or
     // finishes it and goes on to the dialog's default button.
     void setEnterMovesFocus(bool moves) { enterMovesFocus_ = moves; }
+    // Raises the tab pages that hold a control and gives it the focus.
+    void focusControl(int id);
 
 signals:
     // F1 on a control (its id) or on the form itself (0).
