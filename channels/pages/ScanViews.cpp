@@ -133,7 +133,8 @@ bool CViewScan::showEntry(int recordId, int controlId) {
     if (s != current())
         lists_.navigate(NavCommand::GoTo, s->number());
     const bool onMembers =
-        controlId == kEntryCount || (controlId >= kFirstMember && controlId < kFirstMember + 16);
+        controlId == kEntryCount ||
+        (controlId >= kFirstMember && controlId < kFirstMember + int(SR::kMemberCount));
     sheet_.setActivePage(onMembers ? 1 : 0);
     form().requestFocus(controlId);
     return true;

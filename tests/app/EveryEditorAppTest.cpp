@@ -1,7 +1,7 @@
 // Every editor of the navigation tree in the running program, as a user meets them: each
 // node opens its editor, one field of each is changed through its widget, the codeplug is
 // saved, replaced by a new one and opened again, and every editor shows the value it was
-// given; the command-line dump of the file shows the radio-wide values too.
+// given; the command-line dump of the file shows the values of the record editors too.
 
 #include <gtest/gtest.h>
 
@@ -136,7 +136,8 @@ TEST(EveryEditorApp, EachEditorKeepsAnEditThroughAFileAndTheDumpShowsIt) {
     frame.show();
 
     const std::set<int> opened = openEveryNode(frame);
-    for (int id : {32800, 32802, 32803, 32805, 32807, 32809, 32815, 32822, 32824, 32887})
+    for (int id : {32800, 32802, 32803, 32805, 32807, 32809, 32815, 32822, 32824, 32854, 32884,
+                   32885, 32887})
         EXPECT_TRUE(opened.count(id)) << "no editor opened for " << id;
 
     std::vector<Edit> edits;
@@ -174,6 +175,9 @@ TEST(EveryEditorApp, EachEditorKeepsAnEditThroughAFileAndTheDumpShowsIt) {
         {image.microphone().bytes(), MicrophoneData::kControls},
         {image.misc().bytes(), MiscData::kControls},
         {image.modes().bytes(), ModeData::kControls},
+        {image.scanLists()[0].bytes(), ScanListRecord::kChoices},
+        {image.dtmfSystems()[0].bytes(), DTMFSystemData::kBasicControls},
+        {image.emergency().bytes(), EmergencyData::kControls},
     };
     std::vector<std::string> expected{kGridShown};
     for (const auto& e : edits)
