@@ -57,10 +57,12 @@ TEST(FrameTables, EditMenuFollowsTheTreeTable) {
         return out;
     };
     EXPECT_EQ(flatten(editMenu(treeTable(ServiceLevel::Full))),
-              "32800 S 32801[ 32802 32803 32805 32807 32809 32815 ] 32821 32823 S 32854 32885 32884 S "
+              "32800 S 32801[ 32802 32803 32805 32807 32809 32815 ] 32821 32823 S "
+              "32854 32885 32884 S "
               "32886 S 32887 S 32888 ");
     EXPECT_EQ(flatten(editMenu(treeTable(ServiceLevel::Normal))),
-              "32800 S 32801[ 32802 32803 32805 32807 32809 32815 ] 32821 32823 S 32854 32885 32884 S "
+              "32800 S 32801[ 32802 32803 32805 32807 32809 32815 ] 32821 32823 S "
+              "32854 32885 32884 S "
               "32886 S 32887 ");
     EXPECT_EQ(editorCommandOf(32821), 32822);
     EXPECT_EQ(editorCommandOf(32823), 32824);
