@@ -32,6 +32,7 @@
     X(NoRadioFound, 1143)                                                               \
     X(IdentityUnreadable, 1146)                                                         \
     X(ReadImageInvalid, 1148)     /* the first invalid entry */                         \
+    X(ServiceWriteDone, 1153)     /* tuning data or base band written */              \
     X(WrongPassword, 1176)        /* embedded messages: the password does not match */
 
 #define MQ_MESSAGE_IDS_CHANNELS(X)                                                      \

@@ -52,4 +52,13 @@ void EmbeddedData::setText(EmbeddedText which, std::string_view text) {
     std::fill(target.begin() + static_cast<std::ptrdiff_t>(n), target.end(), kEmbeddedPad);
 }
 
+bool EmbeddedData::acceptsPassword(std::string_view entered) const {
+    // The entry goes through the same cut and padding as a stored password, so "abc" and
+    // "abc " match a stored "abc", and an entry longer than 8 characters never does unless
+    // its first 8 are the password.
+    EmbeddedData typed;
+    typed.setText(EmbeddedText::Password, entered);
+    return typed.text(EmbeddedText::Password) == text(EmbeddedText::Password);
+}
+
 }  // namespace mq

@@ -47,6 +47,8 @@ public:
     void setText(EmbeddedText which, std::string_view text);
 
     bool hasPassword() const { return !text(EmbeddedText::Password).empty(); }
+    // Whether a typed password is the stored one (compared as it would be stored).
+    bool acceptsPassword(std::string_view entered) const;
 };
 
 }  // namespace mq

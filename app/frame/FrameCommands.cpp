@@ -47,7 +47,7 @@ void CMainFrame::buildCommands() {
         {Cmd::Adjustment, notYet},
         {Cmd::BaseBand, notYet},
         {Cmd::FactoryMode, notYet},
-        {Cmd::WriteTuneData, notYet},
+        {Cmd::WriteTuneData, [this] { radio_->writeTuneData(); }},
         {Cmd::Exit, [this] { close(); }},
         {Cmd::ModelInformation, [this] { files_->showModelInformation(); }},
         {Cmd::CommunicationPort, [this] { radio_->choosePort(); }},

@@ -13,6 +13,7 @@
 #include "core/TextIds.h"
 #include "image/RadioImage.h"
 #include "link/transfer/RadioTransfer.h"
+#include "link/transfer/ServiceTransfers.h"
 
 namespace mq::app {
 
@@ -85,6 +86,20 @@ WriteSafety writeSafetySetting() {
     safety.backup = IniFile::readInt(file, "Safety", "BackupBeforeWrite", 1) != 0;
     safety.verify = IniFile::readInt(file, "Safety", "VerifyAfterWrite", 1) != 0;
     return safety;
+}
+
+std::unique_ptr<RadioProtocol> RadioCommands::serviceProtocol() const {
+    if (makeProtocol_)
+        return makeProtocol_();
+    auto protocol = std::make_unique<RadioProtocol>();
+    protocol->setPortMap(PortMap::fromSettings(settings().settingsPath()));
+    return protocol;
+}
+
+void RadioCommands::writeTuneData() {
+    frame_.commitAll();
+    auto protocol = serviceProtocol();
+    mq::writeTuneData(*protocol, frame_.linkHost(), RadioImage::instance());
 }
 
 void RadioCommands::memoryUpdate() {

@@ -1,7 +1,7 @@
 #pragma once
 // The Program menu's commands: the communication port, Read from Radio and Write to Radio
-// through the progress dialog, and Memory Update (pack the editors into the image for the
-// memory watch).
+// through the progress dialog, Memory Update (pack the editors into the image for the
+// memory watch) and the service commands.
 
 #include <filesystem>
 #include <functional>
@@ -33,8 +33,13 @@ public:
     // touching the open document.
     bool restore(const std::filesystem::path& backup);
     void memoryUpdate();
+    // The tuning section into the radio's 12 tuning blocks (service connection in mode 3);
+    // the radio ends in mode 1 with the port closed, after a failure too.
+    void writeTuneData();
 
 private:
+    // The protocol object of a service command; its port closes when the command ends.
+    std::unique_ptr<RadioProtocol> serviceProtocol() const;
     CMainFrame& frame_;
     ProtocolFactory makeProtocol_;
 };

@@ -29,7 +29,16 @@ int ConnectService(RadioProtocol& protocol, LinkHost& host, std::uint16_t mode) 
         return 0;
     }
 
-    // Adopt the radio.
+    adoptRadio(host, radio);
+    if (protocol.setMode(mode) == 0) {
+        protocol.close();
+        return 0;
+    }
+    return 1;
+}
+
+void adoptRadio(LinkHost& host, const RadioConnection& radio) {
+    RadioIdentity& current = identity();
     const bool typeChanged = radio.id.radioType != current.radioType;
     const bool rangeChanged = radio.rangeText != current.rangeText;
     if (typeChanged) {
@@ -39,7 +48,8 @@ int ConnectService(RadioProtocol& protocol, LinkHost& host, std::uint16_t mode) 
     current.signalCode = radio.id.signalCode;
     current.firmware = radio.id.firmware;
     current.rangeText = radio.rangeText;
-    if (catalogue().offerNewRange(radio.range, host.prompt()) == NewRangeResult::NotSaved) {
+    FrequencyRange range = radio.range;  // the catalogue may settle its attribute
+    if (catalogue().offerNewRange(range, host.prompt()) == NewRangeResult::NotSaved) {
         host.prompt().inform(MessageId::RangeNotSaved,
                              formatText(language().message(MessageId::RangeNotSaved),
                                         {catalogue().filePath().string()}),
@@ -54,12 +64,6 @@ int ConnectService(RadioProtocol& protocol, LinkHost& host, std::uint16_t mode) 
     if (rangeChanged) {
         host.rebuildDefaultChannels();
     }
-
-    if (protocol.setMode(mode) == 0) {
-        protocol.close();
-        return 0;
-    }
-    return 1;
 }
 
 }  // namespace mq

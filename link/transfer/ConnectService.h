@@ -18,4 +18,11 @@ class RadioImage;
 // caller ends with setMode(1) and closes the port), 0 with the port closed.
 int ConnectService(RadioProtocol& protocol, LinkHost& host, std::uint16_t mode);
 
+struct RadioConnection;
+// Makes a connected radio the document's: its type (with the default document when the
+// type changed), model name, signalling type, firmware and range (offered to the catalogue,
+// with the default channels rebuilt when the range changed); every editor closes and the
+// main frame is refreshed.
+void adoptRadio(LinkHost& host, const RadioConnection& radio);
+
 }  // namespace mq

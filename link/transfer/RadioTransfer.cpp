@@ -60,17 +60,25 @@ int findRadioPort(const PortMap& ports, int rememberedPort) {
     return port;
 }
 
-ConnectResult connectRadio(RadioProtocol& protocol, LinkHost& host, bool forWrite,
-                           RadioConnection& out) {
+int searchRadio(RadioProtocol& protocol, LinkHost& host) {
     RadioIdentity& current = identity();
     UserPrompt& prompt = host.prompt();
     const int port = protocol.findRadio(
         current.comPort, kBaud, kDataBits, kParityNone, kTwoStopBits,
         [&](int id) { prompt.inform(id, language().message(id), PromptIcon::Warning); });
-    if (port == 0) {
+    if (port != 0) {
+        current.comPort = port;
+    }
+    return port;
+}
+
+ConnectResult connectRadio(RadioProtocol& protocol, LinkHost& host, bool forWrite,
+                           RadioConnection& out) {
+    RadioIdentity& current = identity();
+    UserPrompt& prompt = host.prompt();
+    if (searchRadio(protocol, host) == 0) {
         return ConnectResult::NoRadio;
     }
-    current.comPort = port;
     if (protocol.identify(kExpectedFirmware, out.id) != 1) {
         protocol.close();
         prompt.inform(MessageId::IdentityUnreadable,

@@ -46,6 +46,11 @@ struct RadioConnection {
 
 enum class ConnectResult { NoRadio, Refused, Connected };
 
+// Searches the remembered port, then ports 1-16, at the radio's line settings; remembers
+// where the radio answered. The port number with the port left open, or 0 after message
+// 1143.
+int searchRadio(RadioProtocol& protocol, LinkHost& host);
+
 // The opening every radio command shares: search the remembered port, then ports 1-16;
 // remember where the radio answered; identify it; check it against the catalogue with the
 // read or write rules. The current firmware version becomes the radio's (and is put back

@@ -7,6 +7,7 @@
 
 #include "core/ModelCatalogue.h"
 #include "link/RadioProtocol.h"
+#include "tools/mqradio-sim/FrameLog.h"
 #include "tools/mqradio-sim/RadioSimulator.h"
 
 namespace mq::test {
@@ -78,6 +79,30 @@ TEST(Simulator, KeepsTuningValuesOnlyWhenToldToAndWritesMemory) {
     EXPECT_EQ(back[8], 9);
     EXPECT_EQ(back[9], 0xFF);
     EXPECT_EQ(c.sim.memory()[0x338], 9);
+}
+
+TEST(Simulator, LogNamesWhatEachServiceRequestAsksFor) {
+    const struct {
+        sim::Bytes frame;
+        const char* text;
+    } cases[] = {
+        {{0x02, 'M', 'a', 0x06, 0x00, 0x03}, "mode 6"},
+        {{0x02, 'B', 'b', 0x22, 0x00, 0x03}, "information item 0x22"},
+        {{0x02, 'E', 'b', 0x10, 0x04, 0, 0, 0x10, 0x00, 0x03},
+         "read memory 0x0410 16 (embedded record)"},
+        {{0x02, 'E', 'a', 0x09, 0x00, 0x68, 0, 0, 0, 0x55, 0xAA, 0xAA, 0x55, 0x00, 0x03},
+         "write memory 0x0068 4 (marker)"},
+        {{0x02, 'E', 'b', 0xE9, 0x03, 0, 0, 0x10, 0x00, 0x03}, "read memory 0x03E9 16 (base band)"},
+        {{0x02, 'V', 'a', 0x20, 0x80, 0x2C, 0x01, 0x03}, "tuning write 0x8020 = 0x012C"},
+        {{0x02, 'V', 'b', 0x0B, 0x85, 0x03}, "tuning read 0x850B"},
+        {{0x02, 'V', 'j', 0, 0, 0x03}, "keep tuning"},
+        {{0x02, 'V', 'k', 0, 0, 0x03}, "discard tuning"},
+        {{0x02, 'O', 'b', 0x01, 0x00, 0x03}, "test transmit band b on"},
+        {{0x02, 'X', 'x', 0x03}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sim::describeRequest(c.frame), c.text);
+    }
 }
 
 TEST(Simulator, FaultsAreRecoveredByRetriesOrEndTheExchange) {

@@ -73,5 +73,16 @@ TEST(EmbeddedData, ErasedOrTerminatedTextsEndEarly) {
     EXPECT_EQ(d.text(EmbeddedText::Message1), "Ax");
 }
 
+TEST(EmbeddedData, TypedPasswordIsComparedAsItWouldBeStored) {
+    EmbeddedData d;
+    d.setText(EmbeddedText::Password, "1234");
+    EXPECT_TRUE(d.acceptsPassword("1234"));
+    EXPECT_TRUE(d.acceptsPassword("1234  "));
+    EXPECT_FALSE(d.acceptsPassword("12345"));
+    EXPECT_FALSE(d.acceptsPassword(""));
+    EmbeddedData none;
+    EXPECT_TRUE(none.acceptsPassword(""));
+}
+
 }  // namespace
 }  // namespace mq

@@ -17,8 +17,19 @@
 #include "link/transfer/RadioTransfer.h"
 #include "tools/mqcps-cli/Cli.h"
 #include "tools/mqcps-cli/OpenDocument.h"
+#include "tools/mqcps-cli/RadioSession.h"
 
 namespace mq::cli {
+
+void preparePort(const PortChoice& port, RadioProtocol& protocol) {
+    protocol.setPortMap(PortMap::fromSettings(settings().settingsPath()));
+    if (port.number) {
+        identity().comPort = *port.number;
+    } else if (!port.device.empty()) {
+        protocol.setPortMap(PortMap::singleDevice(port.device));
+        identity().comPort = kFirstPort;
+    }
+}
 
 namespace {
 
@@ -100,18 +111,6 @@ private:
     bool drawn_ = false;
     int last_ = -1;
 };
-
-// --port N starts the search at port N (then COM1-COM16 as always); --port DEVICE uses that
-// device as port 1 and searches nothing else.
-void preparePort(const PortChoice& port, RadioProtocol& protocol) {
-    protocol.setPortMap(PortMap::fromSettings(settings().settingsPath()));
-    if (port.number) {
-        identity().comPort = *port.number;
-    } else if (!port.device.empty()) {
-        protocol.setPortMap(PortMap::singleDevice(port.device));
-        identity().comPort = kFirstPort;
-    }
-}
 
 int statusOf(const CommandResult& r, const CliPrompt& prompt) {
     if (r.validationFailed)

@@ -1,5 +1,7 @@
 #include "tools/mqradio-sim/RadioSimulator.h"
 
+#include "tools/mqradio-sim/FrameLog.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -108,6 +110,11 @@ void RadioSimulator::logFrame(char direction, const Bytes& bytes) const {
     for (auto b : bytes) {
         std::snprintf(hex, sizeof hex, " %02X", b);
         text += hex;
+    }
+    if (direction == '>') {
+        if (const std::string what = describeRequest(bytes); !what.empty()) {
+            text += "  " + what;
+        }
     }
     std::fprintf(stderr, "%s\n", text.c_str());
 }
@@ -270,6 +277,11 @@ std::vector<std::pair<std::uint32_t, std::uint16_t>> RadioSimulator::writes() co
 long RadioSimulator::frames() const {
     std::lock_guard lock(mutex_);
     return engine_.frames();
+}
+
+std::uint16_t RadioSimulator::mode() const {
+    std::lock_guard lock(mutex_);
+    return engine_.mode();
 }
 
 bool RadioSimulator::saveMemory(const std::filesystem::path& path) const {

@@ -49,6 +49,7 @@ public:
     std::array<std::uint8_t, kMemorySize> memory() const;
     std::vector<std::pair<std::uint32_t, std::uint16_t>> writes() const;
     long frames() const;
+    std::uint16_t mode() const;
     bool saveMemory(const std::filesystem::path& path) const;
 
     // Asks the serving loop to save the memory to this path at the next chance (used for

@@ -49,7 +49,8 @@ Plays a radio on a pseudo-terminal until interrupted. Prints the device path.
   --stall-after N        hang when the frame after N arrives: answer nothing for
   --stall-ms MS          MS milliseconds (default 1000), then answer what is pending
   --seed N               seed of the fault draws (default 1)
-  --log                  print every frame in hex on standard error
+  --log                  print every frame in hex on standard error, each request with
+                         what it asks for (memory blocks named by the part they touch)
 )";
 
 std::atomic<bool>* g_stop = nullptr;
