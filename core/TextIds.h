@@ -33,7 +33,8 @@
     X(IdentityUnreadable, 1146)                                                         \
     X(ReadImageInvalid, 1148)     /* the first invalid entry */                         \
     X(ServiceWriteDone, 1153)     /* tuning data or base band written */              \
-    X(WrongPassword, 1176)        /* embedded messages: the password does not match */
+    X(WrongPassword, 1176)        /* embedded messages: the password does not match */ \
+    X(PasswordsDiffer, 1177)      /* the new password and its confirmation differ */
 
 #define MQ_MESSAGE_IDS_CHANNELS(X)                                                      \
     X(FrequencyClamped, 1164)     /* a typed frequency was set to the nearest range limit */

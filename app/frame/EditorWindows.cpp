@@ -189,7 +189,10 @@ void EditorWindows::closeAll() {
 }
 
 void EditorWindows::closeOthers() {
-    auto* keep = active();
+    closeAllExcept(active());
+}
+
+void EditorWindows::closeAllExcept(CChildFrame* keep) {
     auto editors = editors_;
     for (auto& e : editors)
         if (e.window && e.child != keep) {

@@ -39,6 +39,8 @@ public:
 
     void closeAll();
     void closeOthers();
+    // Every window but this one (none: all).
+    void closeAllExcept(CChildFrame* keep);
     // Every open editor commits its controls into the records.
     void commitAll();
     // The editors whose registry entry asks for it reload their controls (after a write).

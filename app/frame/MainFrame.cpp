@@ -22,6 +22,7 @@
 #include "app/frame/Dialogs.h"
 #include "app/frame/EditorTree.h"
 #include "app/frame/EditorWindows.h"
+#include "app/frame/EmbeddedServices.h"
 #include "app/frame/FileCommands.h"
 #include "app/frame/FrameMenus.h"
 #include "app/frame/RadioCommands.h"
@@ -98,6 +99,7 @@ CMainFrame::CMainFrame(FrameOptions options)
         [this](int id) { return barShown(id); }, [this] { return doc_->recentFiles().entries(); });
     files_ = std::make_unique<FileCommands>(*this, options_.chooseOpen);
     radio_ = std::make_unique<RadioCommands>(*this, options_.makeProtocol);
+    registerEmbeddedView(*this);
     buildCommands();
     connect(editors_.get(), &EditorWindows::printRequested, this, [this](int commandId) {
         if (editorPrintHandler())

@@ -108,6 +108,7 @@ public:
     CKVNDoc& document() { return *doc_; }
     UserPrompt& prompt() { return *prompt_; }
     LinkHost& linkHost() { return linkHost_; }
+    RadioCommands& radioCommands() { return *radio_; }
     FileChooser& saveChooser();
     FrameMenus& menus() { return *menus_; }
 

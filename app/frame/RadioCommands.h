@@ -36,10 +36,10 @@ public:
     // The tuning section into the radio's 12 tuning blocks (service connection in mode 3);
     // the radio ends in mode 1 with the port closed, after a failure too.
     void writeTuneData();
-
-private:
     // The protocol object of a service command; its port closes when the command ends.
     std::unique_ptr<RadioProtocol> serviceProtocol() const;
+
+private:
     CMainFrame& frame_;
     ProtocolFactory makeProtocol_;
 };

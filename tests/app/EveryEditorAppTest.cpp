@@ -112,8 +112,9 @@ std::set<int> openEveryNode(CMainFrame& frame) {
     std::vector<QTreeWidgetItem*> nodes;
     for (QTreeWidgetItemIterator it(frame.tree()); *it; ++it)
         nodes.push_back(*it);
-    for (auto* node : nodes)
-        emit frame.tree()->itemDoubleClicked(node, 0);
+    for (auto* node : nodes)  // the embedded messages work against a radio: tested apart
+        if (node->data(0, Qt::UserRole).toInt() != CommandId::Embedded)
+            emit frame.tree()->itemDoubleClicked(node, 0);
     for (CChildFrame* window : frame.openEditors())
         opened.insert(window->commandId());
     for (int id : opened)  // numbered editors back at their first element

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstring>
 
 #include "app/frame/Application.h"
+#include "app/frame/ChildFrame.h"
 #include "app/frame/MainFrame.h"
 #include "app/pages/FrameTables.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
 #include "image/RadioImage.h"
+#include "service/pages/EmbeddedView.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempHome.h"
 #include "tests/ui/QtTestApp.h"
@@ -83,6 +86,49 @@ TEST_F(ServiceCommandsTest, WriteTuneDataSendsTheTuningSectionOrNamesTheFailingB
     EXPECT_NE(prompt.shown[0].text.find("0x03A0"), std::string::npos) << prompt.shown[0].text;
     EXPECT_EQ(simulator->writes().size(), 6u);
     EXPECT_EQ(simulator->mode(), kModeIdle);
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+TEST_F(ServiceCommandsTest, EmbeddedEditorReadsTheRadioOnOpeningAndWritesItBack) {
+    sim::RadioConfig radio;
+    std::fill(&radio.memory[0x410], &radio.memory[0x4A0], 0x20);
+    std::memcpy(&radio.memory[0x440], "Call base", 9);
+    auto frame = frameWithRadio(radio);
+    frame->show();
+    ASSERT_TRUE(frame->openEditor(Cmd::Vox));
+    prompt.shown.clear();
+    CChildFrame* window = frame->openEditor(Cmd::Embedded);
+    ASSERT_TRUE(window);
+    settle();
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+    ASSERT_EQ(frame->openEditors(), std::vector<CChildFrame*>{window});  // the others closed
+    auto& form = window->page().form();
+    EXPECT_EQ(form[pages::EmbeddedId::kFirstMessage + 3].text, "Call base");
+    EXPECT_EQ(RadioImage::instance().embedded().text(EmbeddedText::Message2), "Call base");
+
+    form.userSetText(pages::EmbeddedId::kFirstMessage + 1, "Hello");
+    form.fire(pages::EmbeddedId::kWrite, ui::FormEvent::Clicked);
+    EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::WriteDone});
+    const auto memory = simulator->memory();
+    EXPECT_EQ(std::string(&memory[0x420], &memory[0x425]), "Hello");
+    EXPECT_EQ(simulator->mode(), kModeIdle);
+    simulator->stop();
+
+    // Without a radio the editor says so and closes itself.
+    frame->closeAllEditors();
+    prompt.shown.clear();
+    sim::RadioConfig silent;
+    silent.silentAfter = 0;
+    frame = frameWithRadio(silent);
+    frame->show();
+    ASSERT_TRUE(frame->openEditor(Cmd::Embedded));
+    settle();
+    EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::NoRadioFound});
+    EXPECT_TRUE(frame->openEditors().empty());
 }
 
 }  // namespace

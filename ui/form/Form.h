@@ -62,6 +62,7 @@ struct Control {
     bool checked = false;
     bool readOnly = false;  // edits that show but never take input
     bool multiLine = false;
+    bool masked = false;                           // edits: a password, shown as dots
     bool typing = false;                           // a drop-down list that also accepts typed text
     std::string allowedChars;                      // edits: empty = any character
     int maxLength = 0;                             // edits: 0 = no limit

@@ -407,6 +407,7 @@ void FormWidget::sync(int id) {
                 if (e->text() != qs(c->text))
                     e->setText(qs(c->text));
                 e->setReadOnly(c->readOnly);
+                e->setEchoMode(c->masked ? QLineEdit::Password : QLineEdit::Normal);
                 e->setMaxLength(c->maxLength > 0 ? c->maxLength : 32767);
                 if (!c->allowedChars.empty() && !e->validator()) {
                     QString chars = qs(c->allowedChars);
