@@ -27,6 +27,7 @@
 #include "core/ProgramDir.h"
 #include "core/Settings.h"
 #include "image/RadioImage.h"
+#include "service/pages/EmbeddedView.h"
 #include "service/pages/RegisterServiceViews.h"
 #include "settings/pages/RegisterSettingsViews.h"
 #include "signalling/pages/RegisterSignallingViews.h"
@@ -152,6 +153,7 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
         }
     };
     shoot("main");
+    frame.setRadioQuiet(true);
     for (const auto& row : viewTable()) {
         if (!ui::ViewRegistry::instance().find(row.commandId))
             continue;
@@ -163,6 +165,7 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
         shoot("editor-" + std::to_string(row.commandId));
     }
     frame.closeAllEditors();
+    frame.setRadioQuiet(false);
 
     // The dialogs, each on its own.
     auto shootWidget = [&](QWidget& w, const std::string& name) {
@@ -208,6 +211,16 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
         CProgressDialog d(CProgressDialog::Mode::Read, frame.linkHost(), RadioImage::instance(), {},
                           &frame);
         shootWidget(d, "dialog-read");
+    }
+    {
+        pages::PasswordPage page;
+        CFormDialog d(page, page.helpTopic(), &frame);
+        shootWidget(d, "dialog-password");
+    }
+    {
+        pages::ChangePasswordPage page;
+        CFormDialog d(page, page.helpTopic(), &frame);
+        shootWidget(d, "dialog-change-password");
     }
     {
         auto& help = ui::HelpWindow::instance();

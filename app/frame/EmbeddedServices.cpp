@@ -50,7 +50,10 @@ pages::EmbeddedServices services(CMainFrame& frame) {
     s.inform = [&frame](int id) {
         frame.prompt().inform(id, language().message(id), PromptIcon::Warning);
     };
-    s.later = [&frame](std::function<void()> f) { QTimer::singleShot(0, &frame, std::move(f)); };
+    s.later = [&frame](std::function<void()> f) {
+        if (!frame.radioQuiet())
+            QTimer::singleShot(0, &frame, std::move(f));
+    };
     s.close = [&frame] {
         // After the page's own call has returned: closing destroys the page.
         QTimer::singleShot(0, &frame, [&frame] {

@@ -78,6 +78,10 @@ public:
     CChildFrame* activeEditor() const;
     std::vector<CChildFrame*> openEditors() const;
     EditorWindows& editors() { return *editors_; }
+    // While set, editors that work against the radio (the embedded messages) only show what
+    // the image holds: for pictures of the editors without a radio.
+    void setRadioQuiet(bool quiet) { radioQuiet_ = quiet; }
+    bool radioQuiet() const { return radioQuiet_; }
     void closeAllEditors();
     void closeOtherEditors();
     // Every open editor commits its controls (the control being edited finishes first).
@@ -157,6 +161,7 @@ private:
     std::unique_ptr<FrameMenus> menus_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<RadioCommands> radio_;
+    bool radioQuiet_ = false;
     std::map<int, std::function<void()>> commands_;
 };
 
