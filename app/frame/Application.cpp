@@ -97,7 +97,7 @@ void registerEditors() {
                                  {image.buttonKeys(), image.vox(), image.volume(),
                                   image.microphone(), image.misc(), image.modes()},
                                  &keysPrompt);
-    pages::registerServiceViews(r, image.testFreqs());
+    pages::registerServiceViews(r, image.testFreqs(), image.image());
 }
 
 namespace {

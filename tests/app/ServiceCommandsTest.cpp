@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "app/frame/Application.h"
@@ -14,6 +16,7 @@
 #include "core/Settings.h"
 #include "core/TextIds.h"
 #include "image/RadioImage.h"
+#include "service/pages/DataWatchView.h"
 #include "service/pages/EmbeddedView.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempHome.h"
@@ -129,6 +132,25 @@ TEST_F(ServiceCommandsTest, EmbeddedEditorReadsTheRadioOnOpeningAndWritesItBack)
     settle();
     EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::NoRadioFound});
     EXPECT_TRUE(frame->openEditors().empty());
+}
+
+TEST_F(ServiceCommandsTest, MemoryUpdateLogsWhatTheEditorsChangedInTheWatch) {
+    auto frame = makeFrame();
+    frame->show();
+    CChildFrame* watch = frame->openEditor(Cmd::MemoryWatch);
+    ASSERT_TRUE(watch);
+    frame->openEditor(Cmd::Vox);
+    ASSERT_TRUE(RadioImage::instance().tune().setPointValue(0x8002, 0x5A));
+    const int before = RadioImage::instance().image()[0x340];
+    ASSERT_TRUE(frame->command(Cmd::MemoryUpdate));
+    EXPECT_EQ(frame->activeEditor(), watch);
+    const auto& list = watch->page().form()[pages::DataWatchId::kList];
+    ASSERT_FALSE(list.items.empty());
+    char line[32];
+    std::snprintf(line, sizeof line, "$E.0x340:%.2X->5A", before);
+    EXPECT_TRUE(std::any_of(list.items.begin(), list.items.end(), [&](const ListItem& i) {
+        return i.label == line;
+    })) << list.items.back().label;
 }
 
 }  // namespace

@@ -244,6 +244,17 @@ void Form::setCurrentRow(int id, int row) {
     changed(id);
 }
 
+void Form::setCurrentCell(int id, int row, int column) {
+    auto& c = mut(id);
+    if (row < -1 || row >= static_cast<int>(c.cells.size()))
+        row = -1;
+    if (c.currentRow == row && c.currentColumn == column)
+        return;
+    c.currentRow = row;
+    c.currentColumn = column;
+    changed(id);
+}
+
 void Form::setPicture(int id, std::string path) {
     auto& c = mut(id);
     if (c.picture == path)
@@ -382,6 +393,7 @@ void Form::userClickCell(int id, int row, int column) {
     if (row < 0 || static_cast<size_t>(row) >= c.cells.size())
         row = -1;
     c.currentRow = row;
+    c.currentColumn = column;
     c.cellRow = row;
     c.cellColumn = column;
     fire(id, FormEvent::CellClicked);

@@ -48,6 +48,8 @@ enum class CellKind {
     Frequency,  // MHz digits and the decimal point, at most 9 characters
     List,       // drop-down list of its column's items; the user may also type
     Disabled,   // grey, not edited
+    ReadOnly,   // shown like text, not edited
+    Marked,     // highlighted (a value that changed), not edited
 };
 
 struct Control {
@@ -80,6 +82,7 @@ struct Control {
     std::vector<std::string> columnTips;             // grid: header tool tips; missing = none
     int headerHeight = 0;                            // grid: pixels; 0 = default
     int currentRow = -1;                             // grid: the selected row, -1 none
+    int currentColumn = -1;                          // grid: the focus cell's column, -1 any
     bool fitContents = false;  // grid: as large as its rows and columns, never scrolled
     std::string picture;       // picture: the image file's path
 
@@ -160,6 +163,8 @@ public:
     void setCellKinds(int id, std::vector<std::vector<CellKind>> kinds);
     void setColumnItems(int id, std::vector<std::vector<ListItem>> items);
     void setCurrentRow(int id, int row);
+    // The focus cell, scrolled into view.
+    void setCurrentCell(int id, int row, int column);
     // Picture: the image file it shows (empty: none).
     void setPicture(int id, std::string path);
     // Direct access for settings that the binding reads once (kinds, limits, buddies).

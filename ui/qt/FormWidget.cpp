@@ -254,7 +254,9 @@ QWidget* FormWidget::create(const Control& c) {
                             form_.userClickCell(id, row, column);
                     });
             connect(g, &QTableWidget::cellClicked, this, [this, id](int row, int column) {
-                if (!syncing_ && row != form_[id].currentRow)
+                const auto& c = form_[id];
+                if (!syncing_ &&
+                    (row != c.currentRow || (c.currentColumn >= 0 && column != c.currentColumn)))
                     form_.userClickCell(id, row, column);
             });
             w = g;
@@ -538,13 +540,15 @@ void FormWidget::sync(int id) {
                     // window background.
                     auto kind = c->cellKind(static_cast<int>(r), static_cast<int>(col));
                     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                    if (kind != CellKind::Fixed && kind != CellKind::Disabled)
+                    const bool fixedValue = kind == CellKind::ReadOnly || kind == CellKind::Marked;
+                    if (kind != CellKind::Fixed && kind != CellKind::Disabled && !fixedValue)
                         flags |= Qt::ItemIsEditable;
                     if (item->flags() != flags)
                         item->setFlags(flags);
                     bool face = kind == CellKind::Fixed || kind == CellKind::Disabled;
-                    item->setBackground(face ? pal.brush(QPalette::Button)
-                                             : pal.brush(QPalette::Base));
+                    item->setBackground(kind == CellKind::Marked ? QBrush(QColor(0, 255, 0))
+                                        : face                   ? pal.brush(QPalette::Button)
+                                                                 : pal.brush(QPalette::Base));
                     item->setForeground(kind == CellKind::Disabled
                                             ? pal.brush(QPalette::Disabled, QPalette::Text)
                                             : pal.brush(QPalette::Text));
@@ -555,8 +559,10 @@ void FormWidget::sync(int id) {
             if (c->fitContents)
                 fitToContents(*g);
             if (c->currentRow >= 0 && c->currentRow < g->rowCount()) {
-                if (g->currentRow() != c->currentRow)
-                    g->setCurrentCell(c->currentRow, std::max(0, g->currentColumn()));
+                const int column =
+                    c->currentColumn >= 0 ? c->currentColumn : std::max(0, g->currentColumn());
+                if (g->currentRow() != c->currentRow || g->currentColumn() != column)
+                    g->setCurrentCell(c->currentRow, column);
             } else if (g->currentRow() >= 0) {
                 g->setCurrentCell(-1, -1);
             }

@@ -38,6 +38,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         }
         case CellKind::Fixed:
         case CellKind::Disabled:
+        case CellKind::ReadOnly:
+        case CellKind::Marked:
             return nullptr;
         case CellKind::Text:
             break;
