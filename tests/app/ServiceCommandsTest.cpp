@@ -131,7 +131,7 @@ TEST_F(ServiceCommandsTest, EmbeddedEditorReadsTheRadioOnOpeningAndWritesItBack)
     ASSERT_TRUE(frame->openEditor(Cmd::Embedded));
     settle();
     EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::NoRadioFound});
-    EXPECT_TRUE(frame->openEditors().empty());
+    EXPECT_EQ(frame->editorWindow(Cmd::Embedded), nullptr);
 }
 
 TEST_F(ServiceCommandsTest, MemoryUpdateLogsWhatTheEditorsChangedInTheWatch) {

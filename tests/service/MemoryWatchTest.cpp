@@ -23,7 +23,7 @@ TEST(MemoryWatch, LogsEachChangeFromItsLastLoggedValue) {
     EXPECT_EQ(watch.compare(image), 0u);  // nothing new the second time
     image[0x340] = 0x21;
     image[0x7FF] = 0x06;
-    image[0x7FF] = 0xFF;  // changed and changed back: not logged
+    image[0x7FF] = 0x05;  // changed and changed back: not logged
     EXPECT_EQ(watch.compare(image), 1u);
 
     const auto& e = watch.entries();
