@@ -33,6 +33,10 @@
     X(IdentityUnreadable, 1146)                                                         \
     X(ReadImageInvalid, 1148)     /* the first invalid entry */                         \
     X(ServiceWriteDone, 1153)     /* tuning data or base band written */              \
+    X(TuneWriteFailed, 1155)      /* a tuning value was not taken */                  \
+    X(TuneReadFailed, 1156)       /* a tuning value could not be read */              \
+    X(TuningItemUnknown, 1167)    /* an alignment item without table entry */         \
+    X(TabTextsMissing, 1168)      /* no captions for the alignment points */          \
     X(WrongPassword, 1176)        /* embedded messages: the password does not match */ \
     X(PasswordsDiffer, 1177)      /* the new password and its confirmation differ */
 

@@ -29,6 +29,7 @@
 #include "image/RadioImage.h"
 #include "service/pages/EmbeddedView.h"
 #include "service/pages/RegisterServiceViews.h"
+#include "service/pages/TuningPages.h"
 #include "settings/pages/RegisterSettingsViews.h"
 #include "signalling/pages/RegisterSignallingViews.h"
 #include "ui/qt/FormWidget.h"
@@ -157,6 +158,9 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
     for (const auto& row : viewTable()) {
         if (!ui::ViewRegistry::instance().find(row.commandId))
             continue;
+        // The memory watch exists only at the full service level.
+        if (row.commandId == Cmd::MemoryWatch && settings().serviceLevel() != ServiceLevel::Full)
+            continue;
         auto* node = frame.findNode(row.commandId);
         if (!frame.openEditor(row.commandId))
             continue;
@@ -211,6 +215,33 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
         CProgressDialog d(CProgressDialog::Mode::Read, frame.linkHost(), RadioImage::instance(), {},
                           &frame);
         shootWidget(d, "dialog-read");
+    }
+    {
+        // Alignment, with a radio that answers every point with the middle of the scale.
+        pages::TuningLink link;
+        link.read = [](std::uint16_t, std::uint16_t& value) {
+            value = 0x80;
+            return 1;
+        };
+        link.write = [](std::uint16_t, std::uint16_t) { return true; };
+        link.end = [](bool) { return true; };
+        link.transmit = [](char, bool) { return true; };
+        link.inform = [](int) {};
+        pages::PointTexts points;
+        const auto texts = RadioImage::instance().testFreqs().toTexts();
+        for (std::size_t k = 0; k < 5; ++k) {
+            points[k] = texts[TestFreqData::kPointRxText + k];
+            points[5 + k] = texts[TestFreqData::kPointTxText + k];
+        }
+        pages::TuningPage list(RadioImage::instance().tune(), points, false,
+                               settings().serviceLevel(), link, {});
+        CFormDialog d(list, Cmd::Adjustment, &frame);
+        shootWidget(d, "dialog-tuning");
+        pages::TuningBytes tuning{};
+        pages::TuneSubItemPage sub(language().listLabel(TuningText::kItemList, 0x8050), 0x8050,
+                                   tuningPoints(0x8050, 0x7C1F), 0x80, tuning, points, link);
+        CFormDialog s(sub, Cmd::Adjustment, &frame);
+        shootWidget(s, "dialog-tune-sub-item");
     }
     {
         pages::PasswordPage page;

@@ -44,7 +44,7 @@ void CMainFrame::buildCommands() {
         {Cmd::PrintSetup, notYet},
         {Cmd::ExportPdf, notYet},
         {Cmd::Backups, [this] { showBackups(*this); }},
-        {Cmd::Adjustment, notYet},
+        {Cmd::Adjustment, [this] { radio_->adjustment(); }},
         {Cmd::BaseBand, notYet},
         {Cmd::FactoryMode, notYet},
         {Cmd::WriteTuneData, [this] { radio_->writeTuneData(); }},

@@ -9,11 +9,14 @@
 #include "codeplug/CodeplugFile.h"
 #include "core/Format.h"
 #include "core/IniFile.h"
+#include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
 #include "image/RadioImage.h"
+#include "link/transfer/ConnectService.h"
 #include "link/transfer/RadioTransfer.h"
 #include "link/transfer/ServiceTransfers.h"
+#include "service/pages/TuningPages.h"
 
 namespace mq::app {
 
@@ -100,6 +103,56 @@ void RadioCommands::writeTuneData() {
     frame_.commitAll();
     auto protocol = serviceProtocol();
     mq::writeTuneData(*protocol, frame_.linkHost(), RadioImage::instance());
+}
+
+namespace {
+
+pages::TuningLink tuningLink(RadioProtocol& protocol, CMainFrame& frame) {
+    pages::TuningLink link;
+    link.read = [&protocol](std::uint16_t index, std::uint16_t& value) {
+        std::uint8_t bytes[2] = {};
+        const int r = protocol.readTuningValue(index, bytes, 2);
+        value = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+        return r;
+    };
+    link.write = [&protocol](std::uint16_t index, std::uint16_t value) {
+        const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(value & 0xFF),
+                                       static_cast<std::uint8_t>(value >> 8)};
+        return protocol.writeTuningValue(index, bytes, 2) == 1;
+    };
+    link.end = [&protocol](bool keep) { return protocol.endTuning(keep) == 1; };
+    link.transmit = [&protocol](char band, bool on) {
+        return protocol.transmitTest(band, on) == 1;
+    };
+    link.inform = [&frame](int id) {
+        frame.prompt().inform(id, language().message(id), PromptIcon::Warning);
+    };
+    return link;
+}
+
+}  // namespace
+
+void RadioCommands::adjustment() {
+    auto protocol = serviceProtocol();
+    if (ConnectService(*protocol, frame_.linkHost(), kModeTuning) == 0)
+        return;
+    auto& image = RadioImage::instance();
+    const auto texts = image.testFreqs().toTexts();
+    pages::PointTexts points;
+    for (std::size_t k = 0; k < 5; ++k) {
+        points[k] = texts[TestFreqData::kPointRxText + k];
+        points[5 + k] = texts[TestFreqData::kPointTxText + k];
+    }
+    pages::TuningPage page(image.tune(), points, isNarrowGridType(identity().radioType),
+                           settings().serviceLevel(), tuningLink(*protocol, frame_),
+                           [this](pages::TuneSubItemPage& sub) {
+                               CFormDialog dialog(sub, Cmd::Adjustment, &frame_);
+                               sub.setCloser([&dialog] { dialog.reject(); });
+                               return dialog.exec() == QDialog::Accepted;
+                           });
+    runFormDialog(page, &frame_);
+    protocol->setMode(kModeIdle);
+    protocol->close();
 }
 
 void RadioCommands::memoryUpdate() {

@@ -36,6 +36,9 @@ public:
     // The tuning section into the radio's 12 tuning blocks (service connection in mode 3);
     // the radio ends in mode 1 with the port closed, after a failure too.
     void writeTuneData();
+    // Alignment: the service connection in tuning mode, the "Tuning" dialog and its "Tune
+    // Sub Item" dialogs; the radio ends in mode 1 with the port closed.
+    void adjustment();
     // The protocol object of a service command; its port closes when the command ends.
     std::unique_ptr<RadioProtocol> serviceProtocol() const;
 

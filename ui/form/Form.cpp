@@ -255,6 +255,25 @@ void Form::setCurrentCell(int id, int row, int column) {
     changed(id);
 }
 
+void Form::setValue(int id, int value) {
+    auto& c = mut(id);
+    value = std::clamp(value, c.minimum, std::max(c.minimum, c.maximum));
+    if (c.value == value)
+        return;
+    c.value = value;
+    changed(id);
+}
+
+void Form::userSlide(int id, int value) {
+    auto& c = mut(id);
+    c.value = std::clamp(value, c.minimum, std::max(c.minimum, c.maximum));
+    fire(id, FormEvent::Scrolled);
+}
+
+void Form::userSlideEnd(int id) {
+    fire(id, FormEvent::EditFinished);
+}
+
 void Form::setPicture(int id, std::string path) {
     auto& c = mut(id);
     if (c.picture == path)

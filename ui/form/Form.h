@@ -28,6 +28,7 @@ enum class ControlKind {
     Tabs,      // tabbed sheet: one page per item
     Grid,      // table of text cells
     Picture,   // a picture from a file, at its own size
+    Slider,    // a horizontal bar whose position is a value from minimum to maximum
 };
 
 enum class FormEvent {
@@ -39,6 +40,7 @@ enum class FormEvent {
     EditFinished,  // Enter pressed or the text committed
     CellEdited,    // a grid cell changed: cellRow and cellColumn tell which
     CellClicked,   // a grid cell was clicked or became current: cellRow and cellColumn
+    Scrolled,      // a slider's value moved (EditFinished follows when the user lets go)
 };
 
 // What a grid cell is and how it is edited in place.
@@ -83,8 +85,11 @@ struct Control {
     int headerHeight = 0;                            // grid: pixels; 0 = default
     int currentRow = -1;                             // grid: the selected row, -1 none
     int currentColumn = -1;                          // grid: the focus cell's column, -1 any
-    bool fitContents = false;  // grid: as large as its rows and columns, never scrolled
-    std::string picture;       // picture: the image file's path
+    bool fitContents = false;         // grid: as large as its rows and columns, never scrolled
+    std::string picture;              // picture: the image file's path
+    int value = 0;                    // slider: the position
+    int minimum = 0, maximum = 0;     // slider: its range
+    int lineStep = 1, pageStep = 10;  // slider: arrow and page steps
 
     CellKind cellKind(int row, int column) const;
 
@@ -165,6 +170,8 @@ public:
     void setCurrentRow(int id, int row);
     // The focus cell, scrolled into view.
     void setCurrentCell(int id, int row, int column);
+    // Slider: the position, clamped to the range.
+    void setValue(int id, int value);
     // Picture: the image file it shows (empty: none).
     void setPicture(int id, std::string path);
     // Direct access for settings that the binding reads once (kinds, limits, buddies).
@@ -186,6 +193,9 @@ public:
     void userSpin(int id, int delta);
     void userEditCell(int id, int row, int column, std::string text);
     void userClickCell(int id, int row, int column);
+    // A slider moved (clamped to its range; fires Scrolled), and was let go (EditFinished).
+    void userSlide(int id, int value);
+    void userSlideEnd(int id);
 
     // Asks the binding to bring a control into view (its tab page raised) and give it the
     // focus; the binding is told through the observer with kFocusRequested.

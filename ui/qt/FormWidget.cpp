@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -140,6 +141,25 @@ QWidget* FormWidget::create(const Control& c) {
         case ControlKind::Label:
             w = new QLabel(this);
             break;
+        case ControlKind::Slider: {
+            auto* bar = new QScrollBar(Qt::Horizontal, this);
+            bar->setMinimumWidth(200);
+            // Every move is told; letting go of the handle, and every step of the arrows,
+            // the page areas or the keys, ends the scroll.
+            connect(bar, &QScrollBar::valueChanged, this, [this, id, bar](int value) {
+                if (syncing_)
+                    return;
+                form_.userSlide(id, value);
+                if (!bar->isSliderDown())
+                    form_.userSlideEnd(id);
+            });
+            connect(bar, &QScrollBar::sliderReleased, this, [this, id] {
+                if (!syncing_)
+                    form_.userSlideEnd(id);
+            });
+            w = bar;
+            break;
+        }
         case ControlKind::Picture: {
             auto* picture = new QLabel(this);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -188,6 +208,11 @@ QWidget* FormWidget::create(const Control& c) {
             connect(lb, &QListWidget::currentRowChanged, this, [this, id](int row) {
                 if (!syncing_)
                     form_.userSelect(id, row);
+            });
+            // A double click (or Enter) on an entry finishes the choice.
+            connect(lb, &QListWidget::itemActivated, this, [this, id] {
+                if (!syncing_)
+                    form_.fire(id, FormEvent::EditFinished);
             });
             w = lb;
             break;
@@ -400,6 +425,15 @@ void FormWidget::sync(int id) {
         case ControlKind::Label:
             static_cast<QLabel*>(w)->setText(qs(c->caption));
             break;
+        case ControlKind::Slider: {
+            auto* bar = static_cast<QScrollBar*>(w);
+            bar->setRange(c->minimum, c->maximum);
+            bar->setSingleStep(c->lineStep);
+            bar->setPageStep(c->pageStep);
+            if (bar->value() != c->value)
+                bar->setValue(c->value);
+            break;
+        }
         case ControlKind::Picture:
             static_cast<QLabel*>(w)->setPixmap(c->picture.empty() ? QPixmap()
                                                                   : QPixmap(qs(c->picture)));
@@ -477,6 +511,10 @@ void FormWidget::sync(int id) {
             auto* t = static_cast<QTabWidget*>(w);
             for (int i = 0; i < t->count() && i < static_cast<int>(c->items.size()); ++i)
                 t->setTabText(i, qs(c->items[static_cast<size_t>(i)].label));
+            // A sheet laid out with more pages than it has items shows only the first ones.
+            if (!c->items.empty())
+                for (int i = 0; i < t->count(); ++i)
+                    t->setTabVisible(i, i < static_cast<int>(c->items.size()));
             if (c->selection >= 0 && c->selection < t->count())
                 t->setCurrentIndex(c->selection);
             break;
