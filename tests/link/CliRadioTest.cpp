@@ -12,6 +12,7 @@
 #include "codeplug/CodeplugFile.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
+#include "tests/link/CliRadioFixture.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TempHome.h"
 #include "tools/mqradio-sim/RadioSimulator.h"
@@ -19,23 +20,7 @@
 namespace mq::test {
 namespace {
 
-class CliRadio : public ::testing::Test {
-protected:
-    void SetUp() override { home.openSettings(); }
-
-    ToolResult cli(const std::string& args) {
-        return runTool("mqcps-cli", "--home " + quote(home.path().string()) + " " + args);
-    }
-    void startRadio(sim::RadioConfig radio) {
-        radio_ = std::make_unique<sim::RadioSimulator>(std::move(radio), sim::LineConfig{});
-        ASSERT_TRUE(radio_->open(home.file("radio0")));
-        radio_->start();
-    }
-    std::string port() const { return "--port " + quote(home.file("radio0").string()); }
-
-    TempHome home;
-    std::unique_ptr<sim::RadioSimulator> radio_;
-};
+using CliRadio = CliRadioFixture;
 
 TEST_F(CliRadio, ReadsARadioIntoAFileAndWritesItBack) {
     ASSERT_EQ(

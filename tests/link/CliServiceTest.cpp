@@ -10,6 +10,7 @@
 #include "core/IniFile.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
+#include "tests/link/CliRadioFixture.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TempHome.h"
 #include "tools/mqradio-sim/RadioSimulator.h"
@@ -17,33 +18,15 @@
 namespace mq::test {
 namespace {
 
-class CliService : public ::testing::Test {
+class CliService : public CliRadioFixture {
 protected:
-    void SetUp() override { home.openSettings(); }
-
     void setLevel(int code) {
         ASSERT_TRUE(IniFile::writeString(home.file("Settings.ini"), "User Mode", "Level",
                                          std::to_string(code)));
     }
-    ToolResult cli(const std::string& args) {
-        return runTool("mqcps-cli", "--home " + quote(home.path().string()) + " " + args);
-    }
-    void startRadio(sim::RadioConfig radio) {
-        radio_ = std::make_unique<sim::RadioSimulator>(std::move(radio), sim::LineConfig{});
-        ASSERT_TRUE(radio_->open(home.file("radio0")));
-        radio_->start();
-    }
-    std::string port() const { return " --port " + quote(home.file("radio0").string()); }
     static void put(sim::RadioConfig& radio, std::uint32_t address, const std::string& text) {
         std::memcpy(&radio.memory[address], text.data(), text.size());
     }
-    void TearDown() override {
-        if (radio_)
-            radio_->stop();
-    }
-
-    TempHome home;
-    std::unique_ptr<sim::RadioSimulator> radio_;
 };
 
 TEST_F(CliService, IdentifyShowsTheRadioAtTheFactoryLevelOnly) {

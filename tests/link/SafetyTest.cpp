@@ -17,6 +17,7 @@
 #include "core/IniFile.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
+#include "tests/link/CliRadioFixture.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TempHome.h"
 #include "tools/mqradio-sim/RadioSimulator.h"
@@ -26,34 +27,17 @@ namespace {
 
 using Memory = std::array<std::uint8_t, kCodeplugImageSize>;
 
-class Safety : public ::testing::Test {
+class Safety : public CliRadioFixture {
 protected:
     void SetUp() override {
-        home.openSettings();
+        CliRadioFixture::SetUp();
         ASSERT_EQ(cli("new --type MQ-370 --range 400-470 -o " + file("a.dat")).status, 0);
         ASSERT_TRUE(sim::loadMemoryFile(home.file("a.dat"), original.memory));
     }
-    void TearDown() override {
-        if (radio_)
-            radio_->stop();
-    }
-    ToolResult cli(const std::string& args) {
-        return runTool("mqcps-cli", "--home " + quote(home.path().string()) + " " + args);
-    }
     std::string file(const std::string& name) { return quote(home.file(name).string()); }
-    void startRadio(sim::RadioConfig radio) {
-        if (radio_)
-            radio_->stop();
-        radio_ = std::make_unique<sim::RadioSimulator>(std::move(radio), sim::LineConfig{});
-        ASSERT_TRUE(radio_->open(home.file("radio0")));
-        radio_->start();
-    }
-    std::string port() { return "--port " + file("radio0"); }
     std::vector<BackupEntry> backups() { return listBackups(); }
 
-    TempHome home;
     sim::RadioConfig original;
-    std::unique_ptr<sim::RadioSimulator> radio_;
 };
 
 TEST_F(Safety, AReadKeepsExactlyOneBackupEqualToTheRadio) {
