@@ -416,7 +416,9 @@
     X(PortAvailable, 2266)                                            \
     X(FindRadio, 2267)    /* the port dialog's button */              \
     X(BackupsTitle, 2268) /* the Backups dialog and its columns */    \
-    X(BackupsColumns, 2269)
+    X(BackupsColumns, 2269)                                           \
+    X(BackupKindRead, 2270) /* the Backups dialog's kinds */          \
+    X(BackupKindBeforeWrite, 2271)
 
 #define MQ_ALL_MESSAGE_IDS(X) \
     MQ_MESSAGE_IDS_SAFETY(X)  \

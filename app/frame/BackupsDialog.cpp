@@ -45,8 +45,8 @@ void showBackups(CMainFrame& frame) {
         row->setText(0, qs(b.model));
         row->setText(1, qs(b.serial));
         row->setText(2, qs(b.date));
-        row->setText(3, b.kind == BackupKind::BeforeWrite ? QStringLiteral("before write")
-                                                          : QStringLiteral("read"));
+        row->setText(3, message(b.kind == BackupKind::BeforeWrite ? MessageId::BackupKindBeforeWrite
+                                                                  : MessageId::BackupKindRead));
         row->setText(4, qs(b.path.filename().string()));
         row->setData(0, Qt::UserRole, qs(b.path.string()));
     }
