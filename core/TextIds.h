@@ -33,6 +33,7 @@
     X(IdentityUnreadable, 1146)                                                         \
     X(ReadImageInvalid, 1148)     /* the first invalid entry */                         \
     X(ServiceWriteDone, 1153)     /* tuning data or base band written */              \
+    X(BaseBandReadDone, 1154)     /* base-band registers read from the radio */       \
     X(TuneWriteFailed, 1155)      /* a tuning value was not taken */                  \
     X(TuneReadFailed, 1156)       /* a tuning value could not be read */              \
     X(TuningItemUnknown, 1167)    /* an alignment item without table entry */         \

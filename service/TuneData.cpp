@@ -64,30 +64,8 @@ constexpr std::array<uint8_t, TuneData::kSize> kDefaultBytes{
     0xF5, 0xFF, 0xFF, 0xFF, 0xFF, 0x98, 0xED, 0x21, 0x20, 0xDD, 0x7B, 0x7D, 0x07, 0x1C, 0x80, 0xC0,
 };
 
-// The value list of a setting follows from its width unless it is a switch.
 constexpr BaseBandSetting setting(const Field& f, BaseBandPage page) {
-    int list = TextId::BaseBandSwitch;
-    switch (f.width) {
-        case 1:
-            list = TextId::BaseBandSwitch;
-            break;
-        case 2:
-            list = TextId::BaseBandLevels2;
-            break;
-        case 3:
-            list = TextId::BaseBandLevels3;
-            break;
-        case 4:
-            list = TextId::BaseBandLevels4;
-            break;
-        case 6:
-            list = TextId::BaseBandLevels6;
-            break;
-        default:
-            list = TextId::BaseBandLevels8;
-            break;
-    }
-    return BaseBandSetting{f, page, list};
+    return BaseBandSetting{f, page, baseBandValueList(f)};
 }
 
 }  // namespace

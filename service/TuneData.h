@@ -14,6 +14,7 @@
 
 #include "core/FieldTable.h"
 #include "core/Record.h"
+#include "core/TextIds.h"
 
 namespace mq {
 
@@ -36,6 +37,25 @@ char testTransmitBand(uint16_t tuningIndex);
 
 // Which page of the base-band editor shows a setting.
 enum class BaseBandPage : uint8_t { Both, Tx, Rx, Common };
+
+// The language entry of a setting's values: on and off for a one-bit switch, otherwise the
+// numeric range its width allows.
+constexpr int baseBandValueList(const Field& f) {
+    switch (f.width) {
+        case 1:
+            return TextId::BaseBandSwitch;
+        case 2:
+            return TextId::BaseBandLevels2;
+        case 3:
+            return TextId::BaseBandLevels3;
+        case 4:
+            return TextId::BaseBandLevels4;
+        case 6:
+            return TextId::BaseBandLevels6;
+        default:
+            return TextId::BaseBandLevels8;
+    }
+}
 
 struct BaseBandSetting {
     Field field;  // bits within the 192-byte tuning data

@@ -45,7 +45,7 @@ void CMainFrame::buildCommands() {
         {Cmd::ExportPdf, notYet},
         {Cmd::Backups, [this] { showBackups(*this); }},
         {Cmd::Adjustment, [this] { radio_->adjustment(); }},
-        {Cmd::BaseBand, notYet},
+        {Cmd::BaseBand, [this] { radio_->baseBand(); }},
         {Cmd::FactoryMode, notYet},
         {Cmd::WriteTuneData, [this] { radio_->writeTuneData(); }},
         {Cmd::Exit, [this] { close(); }},

@@ -150,6 +150,7 @@ void RadioCommands::adjustment() {
                                sub.setCloser([&dialog] { dialog.reject(); });
                                return dialog.exec() == QDialog::Accepted;
                            });
+    page.setBaseBand([this, &protocol] { runBaseBand(*protocol); });
     runFormDialog(page, &frame_);
     protocol->setMode(kModeIdle);
     protocol->close();

@@ -39,10 +39,19 @@ public:
     // Alignment: the service connection in tuning mode, the "Tuning" dialog and its "Tune
     // Sub Item" dialogs; the radio ends in mode 1 with the port closed.
     void adjustment();
+    // Base Band: the service connection in write mode and the "Base Band" dialog; the
+    // registers it leaves are taken into the tuning section when it closes.
+    void baseBand();
+    // Factory Mode: the "Factory Mode" dialog with a protocol object of its own; when it
+    // closes, the identity and radio information it changed are taken over.
+    void factoryMode();
     // The protocol object of a service command; its port closes when the command ends.
     std::unique_ptr<RadioProtocol> serviceProtocol() const;
 
 private:
+    // The "Base Band" dialog on a connected radio (also opened from the Tuning dialog).
+    void runBaseBand(RadioProtocol& protocol);
+
     CMainFrame& frame_;
     ProtocolFactory makeProtocol_;
 };

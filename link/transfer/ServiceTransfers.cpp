@@ -87,6 +87,30 @@ ServiceResult writeTuneData(RadioProtocol& protocol, LinkHost& host, RadioImage&
     return ServiceResult::Done;
 }
 
+bool readBaseBand(RadioProtocol& protocol, std::span<std::uint8_t, TuneData::kSize> tuning) {
+    std::array<std::uint8_t, TuneData::kSize> scratch{};
+    for (const auto& block : baseband::kRadioBlocks) {
+        if (protocol.readMemoryChecked(block.radioAddress, static_cast<std::uint16_t>(block.length),
+                                       &scratch[block.firstByte]) != 1)
+            return false;
+    }
+    std::copy(scratch.begin() + baseband::kFirstByte, scratch.end(),
+              tuning.begin() + baseband::kFirstByte);
+    return true;
+}
+
+bool writeBaseBand(RadioProtocol& protocol, std::span<const std::uint8_t, TuneData::kSize> tuning) {
+    bool all = true;
+    for (const auto& block : baseband::kRadioBlocks) {
+        // The second block goes even after the first failed: the radio gets all it can take.
+        all = protocol.writeMemoryChecked(block.radioAddress,
+                                          static_cast<std::uint16_t>(block.length),
+                                          &tuning[block.firstByte]) == 1 &&
+              all;
+    }
+    return all;
+}
+
 ServiceResult readEmbedded(RadioProtocol& protocol, LinkHost& host, bool adopt,
                            EmbeddedRecord& out) {
     Busy busy(host);

@@ -15,6 +15,7 @@
 #include "link/transfer/LinkHost.h"
 #include "link/transfer/RadioTransfer.h"
 #include "service/EmbeddedData.h"
+#include "service/TuneData.h"
 
 namespace mq {
 
@@ -31,6 +32,12 @@ enum class ServiceResult {
 inline constexpr std::uint32_t kTuneDataAddress = 0x340;
 inline constexpr int kTuneDataBlocks = 12;
 ServiceResult writeTuneData(RadioProtocol& protocol, LinkHost& host, RadioImage& image);
+
+// The base-band registers (tuning bytes 169-191) in the radio's two blocks, on a radio that
+// is already connected. A read takes the registers over only when both blocks came; a write
+// sends both blocks and fails when either failed. No messages: the editor shows them.
+bool readBaseBand(RadioProtocol& protocol, std::span<std::uint8_t, TuneData::kSize> tuning);
+bool writeBaseBand(RadioProtocol& protocol, std::span<const std::uint8_t, TuneData::kSize> tuning);
 
 // The embedded record: 144 bytes at radio 0x410-0x49F (the image keeps it at 0x400).
 inline constexpr std::uint32_t kEmbeddedRadioAddress = 0x410;

@@ -255,6 +255,10 @@ TuningPage::TuningPage(TuneData& section, PointTexts pointTexts, bool narrowGrid
     f.add(kList, ControlKind::ListBox);
     f.on(kList, FormEvent::EditFinished, [this] { choose(form()[kList].selection); });
     f.add(kBaseBand, ControlKind::PushButton, "Base band").visible = false;
+    f.on(kBaseBand, FormEvent::Clicked, [this] {
+        if (baseBand_)
+            baseBand_();
+    });
     f.setLayout(L::column({L::control(kListLabel), L::control(kList), L::control(kBaseBand)}));
 }
 

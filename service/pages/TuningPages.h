@@ -98,6 +98,8 @@ public:
 
     // Double-click on the entry at this position of the list.
     void choose(int position);
+    // What the (hidden) "Base band" button opens, on the same connection.
+    void setBaseBand(std::function<void()> open) { baseBand_ = std::move(open); }
 
 private:
     TuneData& section_;
@@ -106,6 +108,7 @@ private:
     ServiceLevel level_;
     TuningLink link_;
     SubDialog runSubItem_;
+    std::function<void()> baseBand_;
     std::vector<TuningItemEntry> table_;
 };
 
