@@ -46,7 +46,7 @@ void CMainFrame::buildCommands() {
         {Cmd::Backups, [this] { showBackups(*this); }},
         {Cmd::Adjustment, [this] { radio_->adjustment(); }},
         {Cmd::BaseBand, [this] { radio_->baseBand(); }},
-        {Cmd::FactoryMode, notYet},
+        {Cmd::FactoryMode, [this] { radio_->factoryMode(); }},
         {Cmd::WriteTuneData, [this] { radio_->writeTuneData(); }},
         {Cmd::Exit, [this] { close(); }},
         {Cmd::ModelInformation, [this] { files_->showModelInformation(); }},

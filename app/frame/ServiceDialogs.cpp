@@ -10,8 +10,11 @@
 #include "core/TextIds.h"
 #include "image/RadioImage.h"
 #include "link/transfer/ConnectService.h"
+#include "link/transfer/FactoryTransfers.h"
+#include "link/transfer/RadioTransfer.h"
 #include "link/transfer/ServiceTransfers.h"
 #include "service/pages/BaseBandPage.h"
+#include "settings/pages/FactoryPage.h"
 
 namespace mq::app {
 
@@ -43,6 +46,37 @@ void RadioCommands::runBaseBand(RadioProtocol& protocol) {
     const auto& registers = page.tuning();
     std::copy(registers.begin() + baseband::kFirstByte, registers.end(),
               tune.bytes().begin() + baseband::kFirstByte);
+}
+
+void RadioCommands::factoryMode() {
+    frame_.commitAll();
+    auto& image = RadioImage::instance();
+    auto protocol = serviceProtocol();
+    LinkHost& host = frame_.linkHost();
+    pages::FactoryLink link;
+    link.identify = [&](pages::FactoryRadio& radio) {
+        RadioIdentification id;
+        if (!factoryIdentify(*protocol, host, id))
+            return false;
+        radio = {id.firmware, id.radioType, id.modelName};
+        return true;
+    };
+    link.read = [&](pages::RadioInfoBytes& info) {
+        return factoryReadBlocks(*protocol, host, info) == ServiceResult::Done;
+    };
+    link.write = [&](const pages::RadioInfoBytes& info) {
+        return factoryWriteBlocks(*protocol, host, info) == ServiceResult::Done;
+    };
+    // What the tune switch should send is not known: it only finds the radio.
+    link.findRadio = [&] {
+        if (searchRadio(*protocol, host) != 0)
+            protocol->close();
+    };
+    pages::FactoryPage page(image.radioInfo().bytes(), identity().radioType, link);
+    if (!runFormDialog(page, &frame_))
+        return;
+    page.commit();
+    applyFactoryResult(host, image, factoryResultOf(page.opened(), page.info()));
 }
 
 }  // namespace mq::app
