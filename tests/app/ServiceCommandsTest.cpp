@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -16,12 +18,15 @@
 #include "core/Settings.h"
 #include "core/TextIds.h"
 #include "image/RadioImage.h"
+#include "service/pages/BaseBandPage.h"
 #include "service/pages/DataWatchView.h"
 #include "service/pages/EmbeddedView.h"
+#include "settings/pages/FactoryPage.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempHome.h"
 #include "tests/ui/QtTestApp.h"
 #include "tools/mqradio-sim/RadioSimulator.h"
+#include "ui/qt/FormWidget.h"
 
 namespace mq::app {
 namespace {
@@ -132,6 +137,48 @@ TEST_F(ServiceCommandsTest, EmbeddedEditorReadsTheRadioOnOpeningAndWritesItBack)
     settle();
     EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::NoRadioFound});
     EXPECT_EQ(frame->editorWindow(Cmd::Embedded), nullptr);
+}
+
+// Once the command's dialog is up: presses its buttons (through the form, as a click would)
+// and closes it with OK or Cancel.
+void inDialog(std::vector<int> buttons, bool ok) {
+    QTimer::singleShot(0, [buttons, ok] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* form = d ? d->findChild<ui::FormWidget*>() : nullptr;
+        if (!form)
+            return inDialog(buttons, ok);
+        for (int id : buttons)
+            form->form().fire(id, ui::FormEvent::Clicked);
+        ok ? d->accept() : d->reject();
+    });
+}
+
+TEST_F(ServiceCommandsTest, BaseBandAndFactoryModeReadTheRadioIntoTheDocument) {
+    auto frame = makeFrame();
+    // The radio holds the document's information with another serial number.
+    sim::RadioConfig radio;
+    std::fill(&radio.memory[0x3E9], &radio.memory[0x400], 0x12);
+    auto info = RadioImage::instance().radioInfo().bytes();
+    std::copy(info.begin(), info.end(), &radio.memory[0x10]);
+    std::memcpy(&radio.memory[0x48], "SN-FROM-RADIO", 14);
+    simulator = std::make_unique<sim::RadioSimulator>(radio, sim::LineConfig{});
+    ASSERT_TRUE(simulator->open());
+    simulator->start();
+    prompt.shown.clear();
+    inDialog({BaseBandId::kRead}, false);
+    ASSERT_TRUE(frame->command(Cmd::BaseBand));
+    EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::BaseBandReadDone});
+    auto tune = RadioImage::instance().tune().bytes();
+    EXPECT_EQ(tune[169], 0x12);
+    EXPECT_EQ(tune[191], 0x12);
+    EXPECT_EQ(simulator->mode(), kModeIdle);
+
+    prompt.shown.clear();
+    inDialog({pages::FactoryId::kRead}, true);
+    ASSERT_TRUE(frame->command(Cmd::FactoryMode));
+    EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::ReadDone});
+    EXPECT_EQ(RadioImage::instance().radioInfo().serialNumber(), "SN-FROM-RADIO");
+    EXPECT_EQ(simulator->mode(), kModeIdle);
 }
 
 TEST_F(ServiceCommandsTest, MemoryUpdateLogsWhatTheEditorsChangedInTheWatch) {
