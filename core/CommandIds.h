@@ -14,5 +14,7 @@ inline constexpr int PersonalityGroup = 32823, Personality = 32824;
 inline constexpr int DtmfSystem = 32854, ScanList = 32884, Emergency = 32885, Embedded = 32886,
                      TestFrequencies = 32887, MemoryWatch = 32888;
 inline constexpr int ChannelList = 32895;  // the channel grid, opened from the channel editor
+// Service dialogs of the Program menu, whose help topics are their commands'.
+inline constexpr int BaseBand = 32696, FactoryMode = 32698;
 
 }  // namespace mq::CommandId

@@ -27,9 +27,11 @@
 #include "core/ProgramDir.h"
 #include "core/Settings.h"
 #include "image/RadioImage.h"
+#include "service/pages/BaseBandPage.h"
 #include "service/pages/EmbeddedView.h"
 #include "service/pages/RegisterServiceViews.h"
 #include "service/pages/TuningPages.h"
+#include "settings/pages/FactoryPage.h"
 #include "settings/pages/RegisterSettingsViews.h"
 #include "signalling/pages/RegisterSignallingViews.h"
 #include "ui/qt/FormWidget.h"
@@ -242,6 +244,19 @@ int grabScreens(CMainFrame& frame, const std::filesystem::path& dir) {
                                    tuningPoints(0x8050, 0x7C1F), 0x80, tuning, points, link);
         CFormDialog s(sub, Cmd::Adjustment, &frame);
         shootWidget(s, "dialog-tune-sub-item");
+    }
+    if (settings().serviceLevel() != ServiceLevel::Normal) {
+        // The factory-level dialogs on the document's data, without talking to a radio.
+        pages::TuningBytes tuning{};
+        const auto tune = RadioImage::instance().tune().bytes();
+        std::copy(tune.begin(), tune.end(), tuning.begin());
+        pages::BaseBandPage baseBand(tuning, {});
+        CFormDialog b(baseBand, baseBand.helpTopic(), &frame);
+        shootWidget(b, "dialog-base-band");
+        pages::FactoryPage factory(RadioImage::instance().radioInfo().bytes(), identity().radioType,
+                                   {});
+        CFormDialog f(factory, factory.helpTopic(), &frame);
+        shootWidget(f, "dialog-factory");
     }
     {
         pages::PasswordPage page;

@@ -119,7 +119,7 @@ BaseBandPage::BaseBandPage(const TuningBytes& tuning, BaseBandLink link)
     f.add(kPageGroup, ControlKind::GroupBox);
     f.add(kCommonGroup, ControlKind::GroupBox, "Common");
 
-    std::vector<ui::LayoutItem> page{L::columns({L::control(kTx), L::control(kRx), L::stretch()})};
+    std::vector<ui::LayoutItem> page;
     for (const auto& c : allPageControls()) {
         addControl(f, c);
         if (c.control == kDacFsLeft)
@@ -139,7 +139,8 @@ BaseBandPage::BaseBandPage(const TuningBytes& tuning, BaseBandLink link)
     f.on(kRead, FormEvent::Clicked, [this] { read(); });
     f.on(kWrite, FormEvent::Clicked, [this] { write(); });
     f.setLayout(L::column({
-        L::columns({L::control(kAllowTune), L::stretch(), L::control(kRead), L::control(kWrite)}),
+        L::columns({L::control(kAllowTune), L::control(kTx), L::control(kRx), L::stretch(),
+                    L::control(kRead), L::control(kWrite)}),
         L::columns(
             {L::group(kPageGroup, std::move(page)), L::group(kCommonGroup, std::move(common))}),
     }));
@@ -176,6 +177,11 @@ void BaseBandPage::load() {
     caption(kFirstGainLabel, kRxFirstGainText);
     caption(kRow5LeftLabel, kRxRow5LeftText);
     caption(kRow5RightLabel, kRxRow5RightText);
+    // The other page's registers first: its controls stay on view (disabled) with their
+    // values, and the shared controls end up with this page's.
+    ui::loadRecord(f, tuning_,
+                   rx ? std::span<const ControlField>(baseband::kTxControls)
+                      : std::span<const ControlField>(baseband::kRxControls));
     ui::loadRecord(f, tuning_, pageControls());
     ui::loadRecord(f, tuning_, baseband::kCommonControls);
     applyEnabling();
@@ -219,8 +225,8 @@ bool BaseBandPage::read() {
         link_.inform(MessageId::TuneReadFailed);
         return false;
     }
-    link_.inform(MessageId::BaseBandReadDone);
     load();
+    link_.inform(MessageId::BaseBandReadDone);
     return true;
 }
 

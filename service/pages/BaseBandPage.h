@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "core/CommandIds.h"
 #include "service/BaseBandControls.h"
 #include "service/pages/TuningPages.h"
 #include "ui/form/FormPage.h"
@@ -26,6 +27,7 @@ public:
     void initialUpdate() override;
     // Stores the visible page and the common registers into the copy (OK does, Cancel not).
     void commit() override;
+    int helpTopic() const override { return CommandId::BaseBand; }
 
     bool rxPage() const { return rx_; }
     // The RX or TX button.

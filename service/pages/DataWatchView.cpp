@@ -30,6 +30,7 @@ CDataWatchView::CDataWatchView(std::span<const std::uint8_t, kImageSize> image)
     auto& grid = f.add(kGrid, ControlKind::Grid);
     grid.columnWidths.assign(kColumns, 30);
     grid.columnWidths[0] = 66;
+    grid.fitWidth = true;  // all sixteen bytes of a row on view
     f.add(kClear, ControlKind::PushButton, "Clear");
     f.add(kList, ControlKind::ListBox);
     auto& detail = f.add(kDetail, ControlKind::Edit);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/CommandIds.h"
 #include "settings/RadioInfoData.h"
 #include "ui/form/FormPage.h"
 
@@ -45,6 +46,7 @@ public:
     void initialUpdate() override;
     // Stores the fields into the copy.
     void commit() override;
+    int helpTopic() const override { return CommandId::FactoryMode; }
 
     bool read();
     bool write();

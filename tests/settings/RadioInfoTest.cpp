@@ -79,7 +79,7 @@ TEST(RadioInfo, FactoryFieldsRoundTrip) {
     RadioInfoData info;
     RadioInfoData::FactoryFields f;
     f.modelName = " MQ-470V ";
-    f.bandFlag = "UHF";
+    f.bandFlag = "VHF";  // 136-174 MHz: the flag set, as the catalogue has it
     f.rangeId = 5;
     f.lowerMHz = 136;
     f.upperMHz = 174;
@@ -96,7 +96,7 @@ TEST(RadioInfo, FactoryFieldsRoundTrip) {
     auto back = info.factoryFields();
     EXPECT_EQ(back.modelName, "MQ-470V");
     EXPECT_EQ(back.serialNumber, "SN0042");
-    EXPECT_EQ(back.bandFlag, "UHF");
+    EXPECT_EQ(back.bandFlag, "VHF");
     EXPECT_EQ(back.rangeId, 5);
     EXPECT_EQ(back.lowerMHz, 136);
     EXPECT_EQ(back.upperMHz, 174);

@@ -8,7 +8,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -144,6 +147,42 @@ TEST(HelpWindow, ShowsTheTopicOrFallsBackToTheDefaultTopic) {
     for (const auto& page : std::filesystem::directory_iterator(source / "help" / "mqcps_E"))
         EXPECT_TRUE(std::filesystem::exists(source / "help" / "mqcps_S" / page.path().filename()))
             << page.path().filename();
+}
+
+TEST(FormWidget, GridsAsWideAsTheirColumnsAndSheetsWithoutPages) {
+    test::qtApp();
+    Form form;
+    auto& grid = form.add(1, ControlKind::Grid);
+    grid.fitWidth = true;
+    grid.columnWidths.assign(17, 30);
+    grid.cellKinds.assign(60, std::vector<CellKind>(17, CellKind::Text));
+    form.setColumns(1, std::vector<std::string>(17, "_0"));
+    form.setCells(1, std::vector<std::vector<std::string>>(60, std::vector<std::string>(17, "FF")));
+    form.add(2, ControlKind::ListBox);
+    form.add(3, ControlKind::Tabs);
+    form.setItems(3,
+                  {{0, "Point 1"}, {1, "Point 2"}, {2, "Point 3"}, {3, "Point 4"}, {4, "Point 5"}});
+    form.add(4, ControlKind::Label, "below");
+    form.setLayout(layout::column({layout::columns({layout::control(1), layout::control(2)}),
+                                   layout::tabs(3, std::vector<LayoutItem>(5, layout::column({}))),
+                                   layout::control(4)}));
+    FormWidget w(form);
+    w.resize(700, 400);
+    w.show();
+    QApplication::processEvents();
+
+    // Every column of a row on view, even with a neighbour that would share the width.
+    auto* table = qobject_cast<QTableWidget*>(w.widgetFor(1));
+    ASSERT_NE(table, nullptr);
+    const QRect last = table->visualItemRect(table->item(0, 16));
+    EXPECT_LE(last.right(), table->viewport()->width()) << table->viewport()->width();
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+
+    // Empty pages: only the row of tabs, each tab on view.
+    auto* sheet = qobject_cast<QTabWidget*>(w.widgetFor(3));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_LE(sheet->height(), sheet->tabBar()->height() + 2);
+    EXPECT_LE(sheet->tabBar()->tabRect(4).right(), sheet->tabBar()->width());
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ struct Control {
     int currentRow = -1;                             // grid: the selected row, -1 none
     int currentColumn = -1;                          // grid: the focus cell's column, -1 any
     bool fitContents = false;         // grid: as large as its rows and columns, never scrolled
+    bool fitWidth = false;            // grid: as wide as its columns, scrolled only up and down
     std::string picture;              // picture: the image file's path
     int value = 0;                    // slider: the position
     int minimum = 0, maximum = 0;     // slider: its range

@@ -20,6 +20,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -343,10 +344,13 @@ void FormWidget::build(const LayoutItem& item, QBoxLayout* into) {
                     buildColumn(child.children, v);
                 else
                     build(child, v);
-                // A picture keeps its own width; the other columns share the rest.
+                // A picture and a grid as wide as its columns keep their own width; the other
+                // columns share the rest.
                 const Control* only =
                     child.kind == LayoutItem::Kind::Control ? form_.find(child.controlId) : nullptr;
-                h->addLayout(v, only && only->kind == ControlKind::Picture ? 0 : 1);
+                const bool ownWidth =
+                    only && (only->kind == ControlKind::Picture || only->fitWidth);
+                h->addLayout(v, ownWidth ? 0 : 1);
             }
             into->addLayout(h);
             break;
@@ -363,6 +367,18 @@ void FormWidget::build(const LayoutItem& item, QBoxLayout* into) {
                             v);
                 v->addStretch();
                 tabs->addTab(p, QString());
+            }
+            // A sheet whose pages hold nothing (the controls below serve every tab) is only
+            // its row of tabs: no empty page under it, and every tab on view.
+            const bool empty =
+                std::all_of(item.children.begin(), item.children.end(), [](const LayoutItem& page) {
+                    return page.kind == LayoutItem::Kind::Column && page.children.empty();
+                });
+            if (empty) {
+                tabs->tabBar()->setUsesScrollButtons(false);
+                tabs->setDocumentMode(true);
+                tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+                tabs->setFixedHeight(tabs->tabBar()->sizeHint().height());
             }
             into->addWidget(tabs);
             break;

@@ -42,6 +42,19 @@ void fitToContents(QTableWidget& g) {
     g.setFixedSize(width, height);
 }
 
+// As wide as the columns and the vertical scroll bar: every column shows, only rows scroll.
+void fitToWidth(QTableWidget& g) {
+    g.horizontalHeader()->setStretchLastSection(false);
+    g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    int width = 2 * g.frameWidth() + g.verticalScrollBar()->sizeHint().width();
+    if (g.verticalHeader()->isVisible())
+        width += g.verticalHeader()->width();
+    for (int col = 0; col < g.columnCount(); ++col)
+        width += g.columnWidth(col);
+    g.setFixedWidth(width);
+}
+
 }  // namespace
 
 void FormWidget::sync(int id) {
@@ -228,6 +241,8 @@ void FormWidget::sync(int id) {
                 }
             if (c->fitContents)
                 fitToContents(*g);
+            else if (c->fitWidth)
+                fitToWidth(*g);
             if (c->currentRow >= 0 && c->currentRow < g->rowCount()) {
                 const int column =
                     c->currentColumn >= 0 ? c->currentColumn : std::max(0, g->currentColumn());
