@@ -21,6 +21,7 @@
 #include "service/pages/BaseBandPage.h"
 #include "service/pages/DataWatchView.h"
 #include "service/pages/EmbeddedView.h"
+#include "service/pages/TuningPages.h"
 #include "settings/pages/FactoryPage.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempHome.h"
@@ -139,18 +140,65 @@ TEST_F(ServiceCommandsTest, EmbeddedEditorReadsTheRadioOnOpeningAndWritesItBack)
     EXPECT_EQ(frame->editorWindow(Cmd::Embedded), nullptr);
 }
 
-// Once the command's dialog is up: presses its buttons (through the form, as a click would)
-// and closes it with OK or Cancel.
-void inDialog(std::vector<int> buttons, bool ok) {
-    QTimer::singleShot(0, [buttons, ok] {
+// Once the modal dialog of this page class is up: acts on its form (as the user's clicks
+// would) and closes it with OK or Cancel.
+void inDialog(const QString& page, std::function<void(ui::Form&)> act, bool ok) {
+    QTimer::singleShot(0, [page, act, ok] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        auto* form = d ? d->findChild<ui::FormWidget*>() : nullptr;
+        auto* form = d && d->objectName() == page ? d->findChild<ui::FormWidget*>() : nullptr;
         if (!form)
-            return inDialog(buttons, ok);
-        for (int id : buttons)
-            form->form().fire(id, ui::FormEvent::Clicked);
+            return inDialog(page, act, ok);
+        act(form->form());
         ok ? d->accept() : d->reject();
     });
+}
+
+void inDialog(const QString& page, std::vector<int> buttons, bool ok) {
+    inDialog(
+        page,
+        [buttons](ui::Form& f) {
+            for (int id : buttons)
+                f.fire(id, ui::FormEvent::Clicked);
+        },
+        ok);
+}
+
+TEST_F(ServiceCommandsTest, AdjustmentSendsValuesAndTheRadioKeepsThemOnlyOnOk) {
+    using namespace pages::TuningId;
+    auto frame = frameWithRadio({});
+    const std::uint16_t point = 0x8050;  // the first wide point of an item
+    auto& tune = RadioImage::instance().tune();
+    for (bool ok : {true, false}) {
+        bool transmitted = false;
+        inDialog(
+            "CDlgTuning",
+            [&](ui::Form& list) {
+                inDialog(
+                    "CDlgTuneSubItem",
+                    [&](ui::Form& sub) {
+                        sub.userSlide(kValueBar, ok ? 300 : 7);  // dragged past the end
+                        sub.userSlideEnd(kValueBar);
+                        sub.fire(kTxOn, ui::FormEvent::Clicked);
+                        transmitted = simulator->transmitting();
+                        sub.fire(kTxOn, ui::FormEvent::Clicked);
+                    },
+                    ok);
+                list.userSelect(kList, list[kList].indexOfCode(point));
+                list.fire(kList, ui::FormEvent::EditFinished);
+            },
+            true);
+        prompt.shown.clear();
+        ASSERT_TRUE(frame->command(Cmd::Adjustment));
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+        EXPECT_TRUE(transmitted);
+        EXPECT_FALSE(simulator->transmitting());
+        // The value was clamped; Cancel left both the radio's kept value and the document.
+        const auto kept = simulator->tuningValues();
+        ASSERT_TRUE(kept.count(point)) << ok;
+        EXPECT_EQ(kept.at(point), (sim::Bytes{0xFF, 0x00})) << ok;
+        EXPECT_EQ(tune.pointValue(point), 0xFF) << ok;
+        EXPECT_EQ(simulator->mode(), kModeIdle);
+    }
 }
 
 TEST_F(ServiceCommandsTest, BaseBandAndFactoryModeReadTheRadioIntoTheDocument) {
@@ -165,7 +213,7 @@ TEST_F(ServiceCommandsTest, BaseBandAndFactoryModeReadTheRadioIntoTheDocument) {
     ASSERT_TRUE(simulator->open());
     simulator->start();
     prompt.shown.clear();
-    inDialog({BaseBandId::kRead}, false);
+    inDialog("CDlgBaseBand", {BaseBandId::kRead}, false);
     ASSERT_TRUE(frame->command(Cmd::BaseBand));
     EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::BaseBandReadDone});
     auto tune = RadioImage::instance().tune().bytes();
@@ -174,7 +222,7 @@ TEST_F(ServiceCommandsTest, BaseBandAndFactoryModeReadTheRadioIntoTheDocument) {
     EXPECT_EQ(simulator->mode(), kModeIdle);
 
     prompt.shown.clear();
-    inDialog({pages::FactoryId::kRead}, true);
+    inDialog("CDlgFactory", {pages::FactoryId::kRead}, true);
     ASSERT_TRUE(frame->command(Cmd::FactoryMode));
     EXPECT_EQ(prompt.ids(), std::vector<int>{MessageId::ReadDone});
     EXPECT_EQ(RadioImage::instance().radioInfo().serialNumber(), "SN-FROM-RADIO");

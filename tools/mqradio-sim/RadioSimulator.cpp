@@ -284,6 +284,16 @@ std::uint16_t RadioSimulator::mode() const {
     return engine_.mode();
 }
 
+std::map<std::uint16_t, Bytes> RadioSimulator::tuningValues() const {
+    std::lock_guard lock(mutex_);
+    return engine_.tuningValues();
+}
+
+bool RadioSimulator::transmitting() const {
+    std::lock_guard lock(mutex_);
+    return engine_.transmitting();
+}
+
 bool RadioSimulator::saveMemory(const std::filesystem::path& path) const {
     const auto m = memory();
     return writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(m.data()),

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -50,6 +51,9 @@ public:
     std::vector<std::pair<std::uint32_t, std::uint16_t>> writes() const;
     long frames() const;
     std::uint16_t mode() const;
+    // The tuning values the radio kept (told to keep them), and whether it transmits a test.
+    std::map<std::uint16_t, Bytes> tuningValues() const;
+    bool transmitting() const;
     bool saveMemory(const std::filesystem::path& path) const;
 
     // Asks the serving loop to save the memory to this path at the next chance (used for
