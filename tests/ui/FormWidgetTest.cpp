@@ -162,6 +162,8 @@ TEST(FormWidget, GridsAsWideAsTheirColumnsAndSheetsWithoutPages) {
     form.add(3, ControlKind::Tabs);
     form.setItems(3,
                   {{0, "Point 1"}, {1, "Point 2"}, {2, "Point 3"}, {3, "Point 4"}, {4, "Point 5"}});
+    int tabChoices = 0;
+    form.on(3, FormEvent::SelectionChanged, [&] { ++tabChoices; });
     form.add(4, ControlKind::Label, "below");
     form.setLayout(layout::column({layout::columns({layout::control(1), layout::control(2)}),
                                    layout::tabs(3, std::vector<LayoutItem>(5, layout::column({}))),
@@ -183,6 +185,10 @@ TEST(FormWidget, GridsAsWideAsTheirColumnsAndSheetsWithoutPages) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_LE(sheet->height(), sheet->tabBar()->height() + 2);
     EXPECT_LE(sheet->tabBar()->tabRect(4).right(), sheet->tabBar()->width());
+    EXPECT_EQ(tabChoices, 0);  // building the sheet chose no tab
+    sheet->setCurrentIndex(2);
+    EXPECT_EQ(tabChoices, 1);
+    EXPECT_EQ(form[3].selection, 2);
 }
 
 }  // namespace

@@ -359,6 +359,8 @@ void FormWidget::build(const LayoutItem& item, QBoxLayout* into) {
             if (!form_.has(item.controlId))
                 break;
             auto* tabs = static_cast<QTabWidget*>(create(form_[item.controlId]));
+            // Adding the first page makes it current: that is no choice of the user's.
+            const QSignalBlocker quiet(tabs);
             for (const auto& page : item.children) {
                 auto* p = new QWidget(tabs);
                 auto* v = new QVBoxLayout(p);
