@@ -339,6 +339,11 @@ void FormWidget::build(const LayoutItem& item, QBoxLayout* into) {
         case LayoutItem::Kind::Columns: {
             auto* h = new QHBoxLayout;
             for (const auto& child : item.children) {
+                // Beside other columns a stretch takes up width, not height.
+                if (child.kind == LayoutItem::Kind::Stretch) {
+                    h->addStretch(1);
+                    continue;
+                }
                 auto* v = new QVBoxLayout;
                 if (child.kind == LayoutItem::Kind::Column)
                     buildColumn(child.children, v);
