@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -26,6 +24,7 @@
 #include "app/frame/FileCommands.h"
 #include "app/frame/FrameMenus.h"
 #include "app/frame/RadioCommands.h"
+#include "app/frame/StatusClock.h"
 #include "app/pages/DialogPages.h"
 #include "app/pages/FrameTables.h"
 #include "core/Format.h"
@@ -170,7 +169,7 @@ void CMainFrame::buildDocks() {
 }
 
 void CMainFrame::buildStatusBar() {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         panes_[i] = new QLabel(this);
         panes_[i]->setObjectName(QString("pane%1").arg(i));
         if (i == 0)
@@ -178,13 +177,8 @@ void CMainFrame::buildStatusBar() {
         else
             statusBar()->addPermanentWidget(panes_[i]);
     }
-    auto tick = [this] {
-        panes_[4]->setText(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
-    };
-    auto* clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this, tick);
-    clock->start(1000);
-    tick();
+    clock_ = new StatusClock(this);
+    statusBar()->addPermanentWidget(clock_);
 }
 
 void CMainFrame::readFromRadio() {
@@ -315,7 +309,9 @@ void CMainFrame::relabelBars() {
 }
 
 QString CMainFrame::statusPaneText(int pane) const {
-    return pane >= 0 && pane < 5 ? panes_[pane]->text() : QString();
+    if (pane == 4)
+        return clock_->text();
+    return pane >= 0 && pane < 4 ? panes_[pane]->text() : QString();
 }
 
 bool CMainFrame::tabViewShown() const {

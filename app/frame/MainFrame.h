@@ -35,6 +35,7 @@ class EditorWindows;
 class FileCommands;
 class FrameMenus;
 class RadioCommands;
+class StatusClock;
 
 struct FrameOptions {
     // Who answers questions; null: message boxes.
@@ -153,7 +154,8 @@ private:
     QTreeWidget* logList_ = nullptr;
     QDockWidget* changeDock_ = nullptr;
     QTreeWidget* changeList_ = nullptr;
-    QLabel* panes_[5] = {};
+    QLabel* panes_[4] = {};  // message, model, range, port
+    StatusClock* clock_ = nullptr;
     QToolBar* toolBar_ = nullptr;
 
     EditorTree* tree_ = nullptr;  // owned by its tree widget
