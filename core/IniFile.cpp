@@ -127,6 +127,20 @@ std::optional<std::string> IniDocument::find(std::string_view section, std::stri
     return std::nullopt;
 }
 
+void IniDocument::forEachEntry(const EntryVisitor& visit) const {
+    std::optional<std::string_view> section;
+    for (const auto& line : lines_) {
+        if (auto name = sectionName(line)) {
+            section = name;
+            continue;
+        }
+        if (!section)
+            continue;
+        if (auto kv = keyValue(line))
+            visit(*section, kv->first, kv->second);
+    }
+}
+
 std::string IniDocument::readString(std::string_view section, std::string_view key,
                                     std::string_view def) const {
     auto v = find(section, key);

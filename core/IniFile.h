@@ -8,6 +8,7 @@
 // a symbolic link, its target). Files are read with a size bound, never from a device.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,12 @@ public:
                            std::string_view def) const;
     int readInt(std::string_view section, std::string_view key, int def) const;
     void writeString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Every key in a section, in file order, with its section's name (keys before the first
+    // section are in none and left out); names and values trimmed.
+    using EntryVisitor =
+        std::function<void(std::string_view section, std::string_view key, std::string_view value)>;
+    void forEachEntry(const EntryVisitor& visit) const;
 
     // Names of the sections, in file order (a repeated name is listed once).
     std::vector<std::string> sections() const;

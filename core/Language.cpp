@@ -194,11 +194,20 @@ std::string languageKey(int prefix, int n) {
 
 bool Language::load(const std::filesystem::path& path) {
     path_ = path;
-    return doc_.load(path);
+    IniDocument doc;
+    const bool loaded = doc.load(path);
+    index_ = IniIndex(doc);
+    return loaded;
+}
+
+std::string Language::lookUp(std::string_view section, std::string_view key,
+                             std::string_view def) const {
+    const std::string* value = index_.find(section, key);
+    return value ? *value : std::string(def);
 }
 
 std::string Language::message(int n) const {
-    std::string m = doc_.readString("Setting", languageKey(1, n), "");
+    std::string m = lookUp("Setting", languageKey(1, n));
     auto pos = m.find("\\n", 1);
     // Built anew rather than with replace(), which GCC 12's -O2 flags with a false
     // overlap warning.
@@ -217,34 +226,37 @@ std::vector<ListItem> Language::listItems(int n) const {
 }
 
 std::string Language::text(int n) const {
-    return doc_.readString("Setting", languageKey(2, n), "");
+    return lookUp("Setting", languageKey(2, n));
 }
 
 std::optional<std::string> Language::textIfPresent(bool fromMessages, int n) const {
-    return doc_.find("Setting", languageKey(fromMessages ? 1 : 2, n));
+    const std::string* value = index_.find("Setting", languageKey(fromMessages ? 1 : 2, n));
+    return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 std::string Language::modelText(int n) const {
-    return doc_.readString("Setting", languageKey(3, n), "");
+    return lookUp("Setting", languageKey(3, n));
 }
 
 int Language::number(int n) const {
     const auto& type = radioType();
     if (type.empty())
         return 0;
-    return doc_.readInt(type, languageKey(0, n), 0);
+    const std::string* value = index_.find(type, languageKey(0, n));
+    return value ? parseLeadingInt32(*value).value_or(0) : 0;
 }
 
 std::string Language::languageName() const {
-    return doc_.readString("Setting", "Language", "English");
+    return lookUp("Setting", "Language", "English");
 }
 
 std::string Language::languageList() const {
-    return doc_.readString("Setting", "LanguageList", "");
+    return lookUp("Setting", "LanguageList");
 }
 
 std::optional<std::string> Language::helpFile() const {
-    return doc_.find("Setting", "HelpFile");
+    const std::string* value = index_.find("Setting", "HelpFile");
+    return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 }  // namespace mq

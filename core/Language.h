@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/IniFile.h"
+#include "core/IniIndex.h"
 
 namespace mq {
 
@@ -84,11 +85,13 @@ public:
     std::string languageList() const;
     std::optional<std::string> helpFile() const;
 
-    const IniDocument& document() const { return doc_; }
-
 private:
+    // The value of a key of a section, or def; through the index made when the file loaded.
+    std::string lookUp(std::string_view section, std::string_view key,
+                       std::string_view def = {}) const;
+
     std::filesystem::path path_;
-    IniDocument doc_;
+    IniIndex index_;  // the file's keys, for look-ups without scanning its lines
     std::string radioType_;
     const std::string* radioTypeSource_ = nullptr;
     mutable std::set<int> cutLists_;  // lists already reported as cut short

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/IniFile.h"
+#include "core/IniIndex.h"
 #include "tests/support/TempHome.h"
 
 namespace mq {
@@ -28,6 +29,35 @@ TEST(IniDocument, LooksUpLikeAProfileFile) {
     EXPECT_EQ(ini.readInt("First", "Huge", 1), 2147483647);
     EXPECT_EQ(ini.readInt("First", "Text", 1), 0);
     EXPECT_EQ(ini.readInt("First", "Absent", 5), 5);
+}
+
+// The index answers every look-up exactly as a scan of the document does.
+TEST(IniIndex, AnswersLikeTheDocument) {
+    const IniDocument ini(
+        "orphan=before any section\n"
+        "[A]\n"
+        " Key = one \n"
+        "KEY=loses\n"
+        "; c=comment\n"
+        "empty=\n"
+        "[a b\n"
+        "half=section line\n"
+        "[]\n"
+        "nameless=yes\n"
+        "[ a ]\n"
+        "key=loses again\n"
+        "later=from the repeated section\n");
+    const IniIndex index(ini);
+    const std::pair<const char*, const char*> queries[] = {
+        {"A", "key"},     {"a", " KEY "},    {"A", "empty"},  {"A", "c"},      {"", "orphan"},
+        {"A", "orphan"},  {"A", "later"},    {"a b", "half"}, {"A", "half"},   {"A", "[a b"},
+        {"", "nameless"}, {" ", "NAMELESS"}, {"B", "key"},    {"A", "missing"}};
+    for (const auto& [section, key] : queries) {
+        const std::string* found = index.find(section, key);
+        EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, ini.find(section, key))
+            << section << "/" << key;
+    }
+    EXPECT_EQ(*index.find("a", "KEY"), "one");
 }
 
 TEST(IniFile, WritesInPlaceAppendsAndKeepsEverythingElse) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/Format.h"
 #include "core/Language.h"
 #include "core/Log.h"
@@ -88,6 +90,52 @@ TEST(Language, MessagesTextsNumbers) {
     lang.setRadioType("MQ-370");
     EXPECT_EQ(lang.number(42), 3);
     EXPECT_EQ(lang.number(43), 0);
+}
+
+// The file is indexed once when it loads; look-ups keep the file's rules: names compare
+// case-insensitively, the first match wins, also across a repeated section, and keys before
+// the first section or in comments count for nothing.
+TEST(Language, LooksUpFirstMatchWhateverTheCase) {
+    test::TempHome home(false);
+    home.write("x.lng",
+               "S0200004=before any section\n"
+               "[setting]\n"
+               " s0200001 = first \n"
+               "S0200001=second loses\n"
+               ";S0200002=commented out\n"
+               "S0200003=\n"
+               "[mq-370]\n"
+               "s0000042=7\n"
+               "[ SETTING ]\n"
+               "S0200002=from the repeated section\n"
+               "S0200001=third loses\n"
+               "language=Deutsch\n"
+               "[Other]\n"
+               "S0200005=elsewhere\n");
+    Language lang;
+    ASSERT_TRUE(lang.load(home.file("x.lng")));
+    struct Case {
+        int n;
+        std::optional<std::string> text;
+    } cases[] = {{1, "first"},
+                 {2, "from the repeated section"},
+                 {3, ""},
+                 {4, std::nullopt},
+                 {5, std::nullopt}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(lang.textIfPresent(false, c.n), c.text) << c.n;
+        EXPECT_EQ(lang.text(c.n), c.text.value_or("")) << c.n;
+    }
+    EXPECT_EQ(lang.languageName(), "Deutsch");
+    lang.setRadioType("MQ-370");
+    EXPECT_EQ(lang.number(42), 7);
+
+    // Loading another file replaces every key.
+    home.write("y.lng", "[Setting]\nS0200005=now here\n");
+    ASSERT_TRUE(lang.load(home.file("y.lng")));
+    EXPECT_EQ(lang.text(1), "");
+    EXPECT_EQ(lang.text(5), "now here");
+    EXPECT_EQ(lang.languageName(), "English");
 }
 
 TEST(FormatText, FillsPlaceholdersSafely) {
