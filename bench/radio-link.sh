@@ -5,8 +5,10 @@
 #   bytes on the wire x 11 / 9600 s  +  one turnaround per reply
 #   + the protocol's fixed pauses (50 ms after opening the port, 10 ms before each write).
 # The plain write and the default write (backup before, verify after) are reported each
-# against its own bound. Also reports the client's CPU time. Targets: wall time within 5 % of the bound, client CPU
-# under 5 % of the wall time.
+# against its own bound. Also reports the client's CPU time, and its own time per frame: from
+# a reply's last byte to the next request's first, as the simulator sees it (so its wake-up
+# is included), less the protocol's 10 ms pause before a write. Targets: wall time within
+# 2 % of the bound, client time per frame at most 0.1 ms.
 #
 #   bench/radio-link.sh            uses the release build in build/ (made by ./mq build)
 #   BUILD_DIR=/path bench/radio-link.sh
@@ -39,7 +41,7 @@ run() {
     local name="$1"; shift
     local opens="$1"; shift
     "$sim" --link "$work/radio0" --image "$work/a.dat" --line-rate "$baud" \
-        --turnaround "$turnaround" --log >/dev/null 2>"$work/$name.frames" &
+        --turnaround "$turnaround" --log --client-time >/dev/null 2>"$work/$name.frames" &
     simpid=$!
     for _ in $(seq 50); do [ -e "$work/radio0" ] && break; sleep 0.05; done
     local TIMEFORMAT='%R %U %S'
@@ -48,15 +50,20 @@ run() {
     kill "$simpid"; wait "$simpid" 2>/dev/null || true; simpid=""
     awk -v name="$name" -v baud="$baud" -v turn="$turnaround" -v opens="$opens" \
         -v t="$(cat "$work/$name.time")" '
-        /^[<>]/ { bytes += NF - 1 }
+        # The bytes of a frame are its two-digit hex fields; a request'"'"'s description follows.
+        /^[<>]/ { for (i = 2; i <= NF && $i ~ /^[0-9A-F][0-9A-F]$/; ++i) bytes++ }
         /^</    { replies++ }
         /^> 02 45 61/ { writes++ }
+        /^\+/  { gap = $2; next }
+        /^>/    { if (gap != "") { g = gap - ($0 ~ /^> 02 45 61/ ? 10 : 0); sum += g; n++
+                                   if (g > max) max = g }
+                  gap = "" }
         END {
             split(t, f, " ")
             bound = bytes * 11 / baud + replies * turn / 1000 + opens * 0.050 + writes * 0.010
             wall = f[1]; cpu = f[2] + f[3]
-            printf "%-10s frames %4d  bytes %5d  bound %6.3f s  wall %6.3f s (%+5.1f %%)  client CPU %5.3f s (%4.1f %% of wall)\n",
-                   name, replies, bytes, bound, wall, (wall / bound - 1) * 100, cpu, cpu / wall * 100
+            printf "%-10s frames %4d  bytes %5d  bound %6.3f s  wall %6.3f s (x %5.3f)  client CPU %5.3f s  client per frame %6.3f ms (max %6.3f)\n",
+                   name, replies, bytes, bound, wall, wall / bound, cpu, n ? sum / n : 0, max
         }' "$work/$name.frames"
 }
 

@@ -132,6 +132,27 @@ TEST(Simulator, FaultsAreRecoveredByRetriesOrEndTheExchange) {
     }
 }
 
+// A reply byte's deadline counts from the request's arrival alone, so late wake-ups never
+// add up: the last byte of a 27-byte reply is due exactly 37 byte times and the turnaround
+// after a 10-byte request arrived.
+TEST(Simulator, ReplyBytesAreDueOnAnAbsoluteSchedule) {
+    struct Case {
+        std::size_t request, index;
+        std::uint32_t baud;
+        int turnaroundMs;
+        long long dueNs;
+    } cases[] = {{10, 0, 9600, 2, 14604166},
+                 {10, 26, 9600, 2, 44395833},
+                 {4, 0, 115200, 0, 477430},
+                 {0, 0, 9600, 0, 1145833}};
+    const sim::LineClock::time_point arrived{std::chrono::seconds(1000)};
+    for (const auto& c : cases) {
+        const auto due = sim::replyByteDue(arrived, c.request, c.index, c.baud, c.turnaroundMs);
+        EXPECT_EQ(std::chrono::nanoseconds(due - arrived).count(), c.dueNs)
+            << c.request << " " << c.index << " " << c.baud;
+    }
+}
+
 TEST(Simulator, PacedLikeARealLine) {
     LineConfig line;
     line.lineRate = 9600;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ namespace mq::sim {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = LineClock;
 
 // A partial request older than this is abandoned: the computer has given up on it and will
 // purge and send the request again.
@@ -45,6 +46,12 @@ std::chrono::nanoseconds wireTime(std::size_t bytes, std::uint32_t baud) {
 }
 
 }  // namespace
+
+LineClock::time_point replyByteDue(LineClock::time_point arrived, std::size_t requestBytes,
+                                   std::size_t index, std::uint32_t baud, int turnaroundMs) {
+    return arrived + wireTime(requestBytes + index + 1, baud) +
+           std::chrono::milliseconds(turnaroundMs);
+}
 
 RadioSimulator::RadioSimulator(RadioConfig radio, LineConfig line)
     : engine_(std::move(radio)), line_(line) {}
@@ -119,7 +126,8 @@ void RadioSimulator::logFrame(char direction, const Bytes& bytes) const {
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-void RadioSimulator::sendPaced(const Bytes& bytes, bool breakAfter) {
+void RadioSimulator::sendPaced(const Bytes& bytes, bool breakAfter, Clock::time_point arrived,
+                               std::size_t requestBytes) {
     Bytes out = bytes;
     if (breakAfter) {
         // A pseudo-terminal cannot carry a break condition; what a receiver gets from a break
@@ -142,15 +150,14 @@ void RadioSimulator::sendPaced(const Bytes& bytes, bool breakAfter) {
     };
     if (line_.lineRate == 0) {
         writeAll(out.data(), out.size());
-        return;
+    } else {
+        // Each byte at its own deadline: a late wake-up delays one byte, never the rest.
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            sleepUntil(replyByteDue(arrived, requestBytes, i, line_.lineRate, line_.turnaroundMs));
+            writeAll(&out[i], 1);
+        }
     }
-    // One byte every 11 bit times, on an absolute schedule so the pace never drifts.
-    auto next = Clock::now();
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        next += wireTime(1, line_.lineRate);
-        sleepUntil(next);
-        writeAll(&out[i], 1);
-    }
+    replyEnd_ = Clock::now();
 }
 
 void RadioSimulator::serveFrame(const Bytes& frame) {
@@ -165,15 +172,18 @@ void RadioSimulator::serveFrame(const Bytes& frame) {
         return;
     }
     if (line_.lineRate != 0) {
-        // The request's own time on the wire, then the radio's turnaround.
-        sleepUntil(arrived + wireTime(frame.size(), line_.lineRate) +
-                   std::chrono::milliseconds(line_.turnaroundMs));
+        // Nothing of the reply leaves before the request crossed and the radio turned round.
+        sleepUntil(replyByteDue(arrived, frame.size(), 0, line_.lineRate, line_.turnaroundMs) -
+                   wireTime(1, line_.lineRate));
     }
     logFrame('<', reply->bytes);
-    sendPaced(reply->bytes, reply->lineError);
+    sendPaced(reply->bytes, reply->lineError, arrived, frame.size());
 }
 
 void RadioSimulator::run() {
+    // Wake at the deadlines themselves: the kernel's default slack of 50 us a sleep would
+    // come on top of every paced byte.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     Bytes pending;
     auto lastByte = Clock::now();
     std::uint8_t buf[512];
@@ -212,6 +222,14 @@ void RadioSimulator::run() {
         const ssize_t n = ::read(master_, buf, sizeof buf);
         if (n <= 0) {
             continue;
+        }
+        if (replyEnd_ && pending.empty()) {
+            // The computer's first byte after a reply: how long it took to answer.
+            if (line_.log && line_.clientTime) {
+                const std::chrono::duration<double, std::milli> gap = Clock::now() - *replyEnd_;
+                std::fprintf(stderr, "+ %.3f\n", gap.count());
+            }
+            replyEnd_.reset();
         }
         if (!pending.empty() && Clock::now() - lastByte > kStaleRequest) {
             pending.clear();

@@ -2,14 +2,18 @@
 // A radio on a pseudo-terminal: the computer opens the terminal's device like a serial port
 // and talks to the RadioEngine behind it. Optionally paced like a real line: a request is
 // answered only after its bytes would have crossed the wire, plus the radio's turnaround,
-// and the reply leaves at the line's pace (11 bits a byte at 8N2).
+// and the reply leaves at the line's pace (11 bits a byte at 8N2). Every byte has an absolute
+// deadline counted from the request's arrival, so the simulator's own wake-up delays never
+// add up from byte to byte or frame to frame.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -21,12 +25,24 @@ struct LineConfig {
     std::uint32_t lineRate = 0;  // baud; 0 answers at once, with no pacing
     int turnaroundMs = 2;        // only with a line rate
     bool log = false;            // every frame in hex on standard error
+    // With log: before each request that follows a reply, a line "+ MS" with the time from
+    // the reply's last byte to the request's first (the computer's own time per frame, plus
+    // the simulator's wake-up).
+    bool clientTime = false;
     // A radio (or adapter) that hangs for a moment: when the frame after stallAfter frames
     // arrives, nothing is answered for stallMs; then every frame that arrived meanwhile is
     // answered, in order. -1: never.
     long stallAfter = -1;
     int stallMs = 0;
 };
+
+using LineClock = std::chrono::steady_clock;
+
+// When byte `index` (from 0) of a reply is due to have crossed a line of `baud`: the
+// request's own time on the wire from its arrival, the turnaround, then a byte time for each
+// reply byte up to this one.
+LineClock::time_point replyByteDue(LineClock::time_point arrived, std::size_t requestBytes,
+                                   std::size_t index, std::uint32_t baud, int turnaroundMs);
 
 class RadioSimulator {
 public:
@@ -64,7 +80,8 @@ public:
 
 private:
     void serveFrame(const Bytes& frame);
-    void sendPaced(const Bytes& bytes, bool breakAfter);
+    void sendPaced(const Bytes& bytes, bool breakAfter, LineClock::time_point arrived,
+                   std::size_t requestBytes);
     void logFrame(char direction, const Bytes& bytes) const;
 
     mutable std::mutex mutex_;  // guards engine_
@@ -78,6 +95,8 @@ private:
     std::atomic<bool> stopRequested_{false};
     std::atomic<bool> saveRequested_{false};
     std::thread thread_;
+    // The moment the last reply's last byte left, until the next request came (client time).
+    std::optional<LineClock::time_point> replyEnd_;
 };
 
 // Reads a radio memory for --image: a codeplug file's image block, or a raw 2048-byte dump

@@ -51,6 +51,8 @@ Plays a radio on a pseudo-terminal until interrupted. Prints the device path.
   --seed N               seed of the fault draws (default 1)
   --log                  print every frame in hex on standard error, each request with
                          what it asks for (memory blocks named by the part they touch)
+  --client-time          with --log, before each request that follows a reply a line
+                         "+ MS": milliseconds from the reply's last byte to the request
 )";
 
 std::atomic<bool>* g_stop = nullptr;
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--log") {
             line.log = true;
+        } else if (arg == "--client-time") {
+            line.clientTime = true;
         } else if (arg == "--refuse-mode") {
             radio.refuseMode = true;
         } else if (arg == "--link" || arg == "--image" || arg == "--save" || arg == "--type" ||
