@@ -73,8 +73,16 @@ BoundedFile readBounded(const std::filesystem::path& path, std::size_t maxBytes,
     }
     // The rest in steps, one byte past the bound to tell a file that is too long.
     constexpr std::size_t kStep = 64 * 1024;
+    // A regular file in one go at first: its size and one byte more, to see the end (the
+    // steps only for what a growing file or a FIFO brings).
+    std::size_t next = kStep;
+    if (S_ISREG(st.st_mode)) {
+        const auto size = static_cast<std::size_t>(st.st_size);
+        next = size - std::min(size, bytes.size()) + 1;
+    }
     for (;;) {
-        const std::size_t want = std::min(kStep, maxBytes + 1 - bytes.size());
+        const std::size_t want = std::min(next, maxBytes + 1 - bytes.size());
+        next = kStep;
         const std::size_t at = bytes.size();
         bytes.resize(at + want);
         const ssize_t n = readUpTo(fd.get(), bytes.data() + at, want);

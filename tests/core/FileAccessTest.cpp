@@ -94,6 +94,7 @@ TEST(BoundedRead, NeverReadsMoreThanTheBoundNorFromDevicesAndNeverWaits) {
     test::TempHome home(false);
     const auto dir = home.path();
     home.write("small", "KVN12345");
+    home.write("large", std::string(100000, 'k'));  // more than one read step
     {
         // A sparse gigabyte: costs no disk, and must cost no memory or time either.
         const int fd = ::open((dir / "huge").c_str(), O_CREAT | O_WRONLY, 0600);
@@ -117,6 +118,8 @@ TEST(BoundedRead, NeverReadsMoreThanTheBoundNorFromDevicesAndNeverWaits) {
         {dir / "small", 8, "KVN", ReadOutcome::Read, 8},
         {dir / "small", 7, "", ReadOutcome::TooLarge, 0},
         {dir / "small", 100, "XYZ", ReadOutcome::WrongBeginning, 0},
+        {dir / "large", 1 << 20, "kk", ReadOutcome::Read, 100000},
+        {dir / "large", 99999, "", ReadOutcome::TooLarge, 0},
         {dir / "huge", 1 << 20, "", ReadOutcome::TooLarge, 0},
         {"/dev/zero", 1 << 20, "", ReadOutcome::NotAFile, 0},
         {dir, 1 << 20, "", ReadOutcome::NotAFile, 0},
