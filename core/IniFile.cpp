@@ -128,16 +128,20 @@ std::optional<std::string> IniDocument::find(std::string_view section, std::stri
 }
 
 void IniDocument::forEachEntry(const EntryVisitor& visit) const {
+    // The rules of sectionName() and keyValue(), with each line trimmed once.
     std::optional<std::string_view> section;
     for (const auto& line : lines_) {
-        if (auto name = sectionName(line)) {
-            section = name;
-            continue;
+        const auto t = trim(line);
+        if (t.size() >= 2 && t.front() == '[') {
+            if (auto close = t.find(']'); close != std::string_view::npos) {
+                section = trim(t.substr(1, close - 1));
+                continue;
+            }
         }
-        if (!section)
+        if (!section || t.empty() || t.front() == ';')
             continue;
-        if (auto kv = keyValue(line))
-            visit(*section, kv->first, kv->second);
+        if (auto eq = t.find('='); eq != std::string_view::npos)
+            visit(*section, trim(t.substr(0, eq)), trim(t.substr(eq + 1)));
     }
 }
 

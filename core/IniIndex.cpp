@@ -13,14 +13,19 @@ std::size_t CaseInsensitiveHash::operator()(std::string_view s) const {
 }
 
 IniIndex::IniIndex(const IniDocument& doc) {
-    doc.forEachEntry(
-        [this](std::string_view section, std::string_view key, std::string_view value) {
-            auto keys = sections_.find(section);
-            if (keys == sections_.end())
-                keys = sections_.emplace(std::string(section), NameMap<std::string>{}).first;
-            if (keys->second.find(key) == keys->second.end())  // the first match wins
-                keys->second.emplace(std::string(key), std::string(value));
-        });
+    NameMap<std::string>* keys = nullptr;
+    const char* keysOf = nullptr;  // the section line `keys` was found for
+    doc.forEachEntry([&](std::string_view section, std::string_view key, std::string_view value) {
+        if (section.data() != keysOf) {  // a section line of its own, maybe a repeated name
+            auto it = sections_.find(section);
+            if (it == sections_.end())
+                it = sections_.emplace(std::string(section), NameMap<std::string>{}).first;
+            keys = &it->second;
+            keysOf = section.data();
+        }
+        if (keys->find(key) == keys->end())  // the first match wins
+            keys->emplace(std::string(key), std::string(value));
+    });
 }
 
 const std::string* IniIndex::find(std::string_view section, std::string_view key) const {

@@ -229,6 +229,32 @@ TEST_F(Cli, OutOfRangeArgumentsAreUsageErrors) {
     EXPECT_EQ(cli("new --help").status, 0);
 }
 
+// A call defines only the command it runs; the help without a command, and after an
+// unknown one, still lists them all.
+TEST_F(Cli, TheWholeHelpListsEveryCommand) {
+    const std::string inHome = "--home " + quote(home.path().string()) + " ";
+    struct Case {
+        std::string args;
+        int status;
+        bool onStdout;
+    } cases[] = {{inHome + "help", 0, true},
+                 {"", 2, false},
+                 {inHome + "frobnicate a.dat", 2, false},
+                 {inHome + "--help", 0, true}};
+    for (const auto& c : cases) {
+        auto r = test::runTool("mqcps-cli", c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        const std::string& help = c.onStdout ? r.out : r.err;
+        for (const char* command : {"dump", "convert", "write-tune", "embedded"})
+            EXPECT_NE(help.find(std::string("\n  ") + command + " "), std::string::npos)
+                << c.args << ": " << command << "\n"
+                << help;
+    }
+    auto r = cli("dump --help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("--json"), std::string::npos) << r.out;
+}
+
 // Without its program directory or language file a command stops and says what is missing
 // and where it was looked for.
 TEST_F(Cli, MissingProgramDirectoryOrLanguageFileIsNamed) {

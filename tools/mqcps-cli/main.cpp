@@ -7,6 +7,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <tuple>
 
 #include "core/AtomicFile.h"
 #include "core/ProgramDir.h"
@@ -156,11 +157,33 @@ int run(int argc, char** argv) {
                    "the program directory (default: $MQCPS_HOME, else the folder 'home' beside "
                    "the program's folder, else the program's folder)")
         ->type_name("DIR");
-    std::vector<std::pair<CLI::App*, Runner>> runners;
+    // The first word that is no option names the command; only that command is defined
+    // (the others' options cost a call more than its work), unless the whole help is due.
     const auto& commands = Registry::instance().commands();
+    const Command* chosen = nullptr;
+    std::string unknown;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--home") {
+            ++i;
+            continue;
+        }
+        if (word.starts_with("-"))
+            continue;
+        auto it = std::find_if(commands.begin(), commands.end(),
+                               [&](const Command& c) { return c.name == word; });
+        if (it != commands.end())
+            chosen = &*it;
+        else
+            unknown = word;
+        break;
+    }
+    std::vector<std::tuple<CLI::App*, Runner, const Command*>> runners;
     for (const auto& c : commands) {
+        if (chosen && &c != chosen)
+            continue;
         CLI::App* sub = app.add_subcommand(c.name, c.summary);
-        runners.emplace_back(sub, c.define(*sub));
+        runners.emplace_back(sub, c.define(*sub), &c);
     }
     if (argc == 2 && std::string(argv[1]) == "help") {
         std::cout << app.help();
@@ -170,22 +193,9 @@ int run(int argc, char** argv) {
         std::cerr << app.help();
         return kUsage;
     }
-    // The first word that is no option names the command.
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word == "--home") {
-            ++i;
-            continue;
-        }
-        if (word.starts_with("-"))
-            continue;
-        const auto& known = Registry::instance().commands();
-        if (std::none_of(known.begin(), known.end(),
-                         [&](const Command& c) { return c.name == word; })) {
-            std::cerr << "mqcps-cli: unknown command '" << word << "'\n" << app.help();
-            return kUsage;
-        }
-        break;
+    if (!unknown.empty()) {
+        std::cerr << "mqcps-cli: unknown command '" << unknown << "'\n" << app.help();
+        return kUsage;
     }
     try {
         app.parse(argc, argv);
@@ -195,14 +205,14 @@ int run(int argc, char** argv) {
         app.exit(e);
         return kUsage;
     }
-    for (std::size_t i = 0; i < runners.size(); ++i) {
-        if (!runners[i].first->parsed())
+    for (const auto& [sub, runner, command] : runners) {
+        if (!sub->parsed())
             continue;
         const auto choice = mq::chooseProgramDir(home);
-        if (commands[i].needsHome && !openHome(choice))
+        if (command->needsHome && !openHome(choice))
             return kFailure;
         Context ctx{choice.dir, std::cout, std::cerr};
-        return runners[i].second(ctx);
+        return runner(ctx);
     }
     return kUsage;
 }
