@@ -14,6 +14,7 @@
 
 #include "app/frame/ChildFrame.h"
 #include "app/frame/Dialogs.h"
+#include "app/frame/FirstPaintProbe.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/ProgressDialog.h"
 #include "app/pages/DialogPages.h"
@@ -311,6 +312,7 @@ int runApplication(QApplication& app, const StartOptions& options) {
     registerPrintCommands();
 
     CMainFrame frame;
+    watchFirstPaint(&frame);
     installContextHelp(&frame);
     frame.start();
 

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/frame/StandardIcons.h"
 #include "core/Settings.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/HelpWindow.h"
@@ -105,7 +106,7 @@ void CChildFrame::showHelp(int controlId) {
 QToolButton* CChildFrame::addButton(int id, int standardIcon, const char* fallback) {
     auto* b = new QToolButton(this);
     b->setObjectName(QString("c%1").arg(id));
-    b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
+    b->setIcon(sharedStandardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
     b->setToolTip(fallback);
     b->setAutoRaise(true);
     bar_[id] = b;

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "app/frame/StandardIcons.h"
 #include "app/pages/FrameTables.h"
 #include "core/Settings.h"
 #include "ui/form/FormPage.h"
@@ -64,16 +65,16 @@ QTreeWidgetItem* EditorTree::addNode(QTreeWidgetItem* parent, const QString& cap
     node->setData(0, kNodeNumberRole, number);
     bool group = id == CommandId::RadioSettingsGroup || id == CommandId::ChannelGroup ||
                  id == CommandId::PersonalityGroup;
-    node->setIcon(0,
-                  tree_->style()->standardIcon(group ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
+    node->setIcon(0, sharedStandardIcon(group ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
     return node;
 }
 
 void EditorTree::rebuild() {
+    built_ = true;
     tree_->clear();
     auto* root = new QTreeWidgetItem(tree_, {qs(identity().modelName)});
     root->setData(0, kNodeIdRole, 0);
-    root->setIcon(0, tree_->style()->standardIcon(QStyle::SP_ComputerIcon));
+    root->setIcon(0, sharedStandardIcon(QStyle::SP_ComputerIcon));
     std::vector<QTreeWidgetItem*> parents = {root};  // parents[level]
     QTreeWidgetItem* previous = nullptr;
     const auto& registry = ui::ViewRegistry::instance();

@@ -22,6 +22,8 @@ public:
 
     // Deletes every node and builds the tree from the tree table of the service level.
     void rebuild();
+    // Whether the tree was built at all yet.
+    bool built() const { return built_; }
     // One node per element for each numbered editor: nodes are appended under the group
     // node or deleted from the end of the run until their count is the list's.
     void refreshCounters();
@@ -50,6 +52,7 @@ private:
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& caption, int id, int number);
 
     QTreeWidget* tree_;
+    bool built_ = false;
 };
 
 // The text of a command id as menus and the tree show it (leading backslashes dropped), or

@@ -10,6 +10,7 @@
 
 #include "app/frame/ChildFrame.h"
 #include "app/frame/EditorTree.h"
+#include "app/frame/StandardIcons.h"
 #include "app/pages/FrameTables.h"
 #include "core/Format.h"
 #include "core/Settings.h"
@@ -117,7 +118,7 @@ CChildFrame* EditorWindows::open(int commandId, int number) {
             for (auto* action : menu->actions())
                 if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
                     action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4)});
-        sub->setWindowIcon(sub->style()->standardIcon(QStyle::SP_FileIcon));
+        sub->setWindowIcon(sharedStandardIcon(QStyle::SP_FileIcon));
         connect(child, &CChildFrame::closeRequested, sub, &QMdiSubWindow::close);
         connect(child, &CChildFrame::printRequested, this, [this, id] { emit printRequested(id); });
         connect(sub, &QObject::destroyed, this, [this](QObject* w) {

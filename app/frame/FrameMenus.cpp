@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "app/frame/EditorTree.h"
+#include "app/frame/StandardIcons.h"
 #include "app/pages/FrameTables.h"
 #include "ui/qt/FormWidget.h"
 
@@ -97,7 +98,7 @@ void FrameMenus::build(ServiceLevel level) {
     // Toolbar: the everyday commands.
     auto tool = [this](int id, QStyle::StandardPixmap icon) {
         if (auto* a = action(id)) {
-            a->setIcon(toolBar_->style()->standardIcon(icon));
+            a->setIcon(sharedStandardIcon(icon));
             toolBar_->addAction(a);
         }
     };

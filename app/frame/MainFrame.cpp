@@ -104,8 +104,6 @@ CMainFrame::CMainFrame(FrameOptions options)
         if (editorPrintHandler())
             editorPrintHandler()(*this, commandId);
     });
-    menus_->build(settings().serviceLevel());
-    relabelBars();
     InvalidEntryLog::instance().setListener([this] { refreshInvalidLog(); });
 }
 
@@ -125,11 +123,12 @@ std::string CMainFrame::helpFileName(int languageIndex) {
 void CMainFrame::start() {
     settings().helpFile = helpFileName(settings().languageIndex());
     applyToolkitLanguage(settings().languageIndex());
-    doc_->newDocument();  // the first New asks nothing
+    doc_->newDocument();  // the first New asks nothing; it builds the tree when it loads
     setTitle({});
     menus_->build(settings().serviceLevel());
     relabelBars();
-    refreshMainFrame();
+    if (!tree_->built())  // no default codeplug for the range: the built-in defaults
+        refreshMainFrame();
     // The document's first view: the radio information.
     openEditor(Cmd::RadioInformation);
 }

@@ -178,6 +178,10 @@ TEST_F(MainFrameTest, ChannelNodesFollowTheUnpackedList) {
     ASSERT_EQ(nodes.size(), 3u);
     EXPECT_EQ(ui::us(nodes[2]->text(0)), ui::numberedCaption(language().text(32822), 3));
     EXPECT_EQ(nodes[2]->parent(), frame->findNode(Cmd::ChannelGroup));
+
+    // Every element node shows one shared icon, not a picture decoded for each node.
+    for (auto* node : nodes)
+        EXPECT_EQ(node->icon(0).cacheKey(), nodes[0]->icon(0).cacheKey());
 }
 
 TEST_F(MainFrameTest, SuppressedValidationEntriesStayOutOfTheLog) {
