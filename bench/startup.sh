@@ -41,7 +41,7 @@ export MQCPS_FIRST_PAINT=quit
 start_once() {
     local t0 line
     t0=$EPOCHREALTIME
-    line=$("$build/bin/mqcps" --home "$work/home" --no-splash 2>&1 >/dev/null |
+    line=$(timeout 60 "$build/bin/mqcps" --home "$work/home" --no-splash 2>&1 >/dev/null |
         grep '^first-paint ' || true)
     [ -n "$line" ] || { echo "mqcps reported no first paint" >&2; exit 1; }
     awk -v t0="$t0" -v l="$line" 'BEGIN { split(l, f, " "); printf "%.1f %d\n", (f[2] - t0) * 1000, f[3] }'

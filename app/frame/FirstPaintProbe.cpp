@@ -1,6 +1,6 @@
 #include "app/frame/FirstPaintProbe.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -30,12 +30,15 @@ long peakResidentKib() {
 class FirstPaintProbe : public QObject {
 public:
     FirstPaintProbe(QWidget* window, bool quit) : QObject(window), window_(window), quit_(quit) {
-        window->installEventFilter(this);
+        // The window itself may get no paint event at all (its children cover it): any
+        // widget of it painting counts.
+        qApp->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Paint) {
-            window_->removeEventFilter(this);
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            qApp->removeEventFilter(this);
             // Reported once the whole window is painted and on the screen: after this event
             // and the rest of the same repaint.
             QTimer::singleShot(0, this, [this] { report(); });
@@ -51,7 +54,7 @@ private:
                      now.tv_nsec / 1000, peakResidentKib());
         std::fflush(stderr);
         if (quit_)
-            QCoreApplication::quit();
+            QApplication::quit();
     }
 
     QWidget* window_;
