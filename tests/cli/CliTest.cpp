@@ -237,7 +237,7 @@ TEST_F(Cli, TheWholeHelpListsEveryCommand) {
         std::string args;
         int status;
         bool onStdout;
-    } cases[] = {{inHome + "help", 0, true},
+    } cases[] = {{"help", 0, true},
                  {"", 2, false},
                  {inHome + "frobnicate a.dat", 2, false},
                  {inHome + "--help", 0, true}};
