@@ -1,5 +1,6 @@
 // mqcps-cli dump: the whole decoded codeplug, readable or as JSON. Built from the records'
-// own field and control tables, so it shows what the editors show.
+// own field and control tables, so it shows what the editors show; the JSON form is the
+// exchange library's document, which import-json reads back.
 
 #include <cstdio>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
+#include "exchange/Json.h"
 #include "image/RadioImage.h"
 #include "tools/mqcps-cli/Cli.h"
 #include "tools/mqcps-cli/OpenDocument.h"
@@ -230,12 +232,10 @@ int runDump(Context& ctx, const std::string& file, bool json) {
     OpenDocument session(ctx);
     if (int status = session.open(file))
         return status;
-    auto report = buildReport(RadioImage::instance());
-    if (json) {
-        printJson(ctx.out, report);
-    } else {
-        printText(ctx.out, report);
-    }
+    if (json)
+        printJson(ctx.out, exchange::toJson(RadioImage::instance()));
+    else
+        printText(ctx.out, buildReport(RadioImage::instance()));
     return kOk;
 }
 

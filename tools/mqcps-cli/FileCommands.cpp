@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "codeplug/RawImage.h"
+#include "core/BoundedRead.h"
 #include "core/InvalidEntryLog.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
@@ -31,6 +32,27 @@ int OpenDocument::open(const std::filesystem::path& path) {
     if (opened)
         return kOk;
     return exitStatusForMessage(prompt.lastMessage());
+}
+
+int OpenDocument::save(const std::filesystem::path& path, const std::string& note) {
+    if (doc.saveTo(path, note))
+        return kOk;
+    // Refused by validation: name what failed, as check does.
+    for (const auto& e : InvalidEntryLog::instance().entries())
+        err << "  " << e.column1 << "\t" << e.column2 << "\n";
+    return exitStatusForMessage(prompt.lastMessage());
+}
+
+std::optional<std::string> readTextInput(const std::filesystem::path& path, std::ostream& err) {
+    constexpr size_t kMaxTextInput = 4u << 20;  // far beyond any channel list or codeplug
+    auto file = readBounded(path, kMaxTextInput);
+    if (file.ok())
+        return std::string(file.bytes.begin(), file.bytes.end());
+    err << "mqcps-cli: " << printable(path.string())
+        << (file.outcome == ReadOutcome::TooLarge   ? ": too large\n"
+            : file.outcome == ReadOutcome::NotAFile ? ": not a regular file\n"
+                                                    : ": cannot be read\n");
+    return std::nullopt;
 }
 
 std::optional<std::array<uint8_t, kCodeplugImageSize>> rawImageOf(const std::filesystem::path& path,

@@ -76,6 +76,30 @@ void jsonObject(std::ostream& out, const std::vector<ReportValue>& values,
     out << "\n" << indent << "}";
 }
 
+void jsonTree(std::ostream& out, const nlohmann::ordered_json& j, const std::string& indent) {
+    if (j.is_string()) {
+        out << jsonString(j.get_ref<const std::string&>());
+        return;
+    }
+    if (!j.is_object() && !j.is_array()) {
+        out << j.dump();
+        return;
+    }
+    const bool object = j.is_object();
+    out << (object ? "{" : "[");
+    bool first = true;
+    for (const auto& [key, value] : j.items()) {
+        out << (first ? "" : ",") << "\n" << indent << "  ";
+        if (object)
+            out << jsonString(key) << ": ";
+        jsonTree(out, value, indent + "  ");
+        first = false;
+    }
+    if (!first)
+        out << "\n" << indent;
+    out << (object ? "}" : "]");
+}
+
 }  // namespace
 
 std::string labelFromKey(const std::string& key) {
@@ -129,6 +153,11 @@ void printJson(std::ostream& out, const std::vector<ReportGroup>& report) {
         out << (g.rows.empty() ? "]" : "\n  ]");
     }
     out << "\n}\n";
+}
+
+void printJson(std::ostream& out, const nlohmann::ordered_json& document) {
+    jsonTree(out, document, "");
+    out << "\n";
 }
 
 }  // namespace mq::cli

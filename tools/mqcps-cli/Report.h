@@ -4,6 +4,7 @@
 // are the language file's texts for people.
 
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,8 @@ std::string labelFromKey(const std::string& key);
 
 void printText(std::ostream& out, const std::vector<ReportGroup>& report);
 void printJson(std::ostream& out, const std::vector<ReportGroup>& report);
+// A JSON document laid out as printJson lays out a report; strings are written by jsonString
+// (TextEscape.h), so bytes of the file's texts that are not UTF-8 come out as \u00XX.
+void printJson(std::ostream& out, const nlohmann::ordered_json& document);
 
 }  // namespace mq::cli
