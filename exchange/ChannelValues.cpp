@@ -86,7 +86,15 @@ std::vector<Value> channelValues(Channel& ch, ChannelBook& book) {
               [&ch](const std::string& t) { return setFrequency(ch, Direction::Transmit, t); }});
     v.push_back(toneValue(ch, Direction::Receive, "rxTone"));
     v.push_back(toneValue(ch, Direction::Transmit, "txTone"));
-    v.push_back(controlValue(ch.bytes(), CR::kListControls[0]));
+    // The image keeps no spacing (the nibble is cleared on every pack): a changed spacing would
+    // be lost on saving, so it is refused rather than taken.
+    v.push_back(Value{"spacing", [&ch] { return displayText(ch.bytes(), CR::kListControls[0]); },
+                      [&ch](const std::string& t) {
+                          auto shown = displayText(ch.bytes(), CR::kListControls[0]);
+                          return t == shown ? SetResult::stored()
+                                            : SetResult::refused(
+                                                  "the radio keeps no channel spacing: " + shown);
+                      }});
     v.push_back(controlValue(ch.bytes(), CR::kListControls[1]));
     v.push_back(Value{"personality",
                       [&ch, &book] {

@@ -33,6 +33,7 @@ TEST_F(Values, SetThenGetThroughTheEditorsRules) {
         {"channels.4.power", "Low", Status::Stored, "Low"},
         {"channels.4.power", "Mega", Status::Refused, "Low"},
         {"channels.4.compandor", "on", Status::Stored, "on"},
+        {"channels.4.spacing", "25 kHz", Status::Refused, "12.5 kHz"},  // never kept
         {"channels.4.personality", "2", Status::Refused, "1"},
         {"channels.4.inUse", "no", Status::Refused, "yes"},
         {"personalities.1.txTimeout", "30", Status::Stored, "30"},
