@@ -68,5 +68,40 @@ TEST_F(ExchangeCli, ImportJsonTakesTheDumpBackAndNamesErrors) {
         1);
 }
 
+TEST_F(ExchangeCli, DiffListsValuesOrBytesAndSaysByItsStatus) {
+    EXPECT_EQ(cli("diff " + file("a.dat") + " " + file("a.dat")).status, 0);
+    ASSERT_EQ(cli("set " + file("a.dat") + " keys.topKeyShort=Monitor -o " + file("b.dat")).status,
+              0);
+    auto r = cli("diff " + file("a.dat") + " " + file("b.dat"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("keys.topKeyShort: Emergency Off -> Monitor\n"), std::string::npos)
+        << r.out;
+    r = cli("diff --bytes " + file("a.dat") + " " + file("b.dat"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("$E.0x"), std::string::npos) << r.out;
+    EXPECT_EQ(cli("diff " + file("a.dat") + " " + file("none.dat")).status, 3);
+}
+
+TEST_F(ExchangeCli, ChannelsTravelAsCsvBetweenRadioTypes) {
+    ASSERT_EQ(cli("set " + file("a.dat") + " 'channels.2.rxTone=CDCSS 114'").status, 0);
+    ASSERT_EQ(cli("export-csv " + file("a.dat") + " -o " + file("a.csv")).status, 0);
+    ASSERT_EQ(cli("new --type MQ-370 --range 400-470 -o " + file("c.dat")).status, 0);
+    auto r = cli("import-csv " + file("c.dat") + " " + file("a.csv") + " -o " + file("d.dat"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("line 3 -> channel 2\n"), std::string::npos) << r.out;
+    EXPECT_EQ(cli("get " + file("d.dat") + " channels.2.rxTone").out, "CDCSS 114\n");
+
+    home.write("bad.csv", "Location,Frequency\n1,440\n2,146.52\n");
+    r = cli("import-csv " + file("c.dat") + " " + file("bad.csv") + " -o " + file("e.dat"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 3: the receive frequency 146.52000 does not fit"), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists(home.file("e.dat")));
+    r = cli("import-csv " + file("c.dat") + " " + file("bad.csv") + " --skip-bad -o " +
+            file("e.dat"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(cli("get " + file("e.dat") + " channels.1.rxFrequency").out, "440.00000\n");
+}
+
 }  // namespace
 }  // namespace mq
