@@ -361,6 +361,12 @@
     X(CmdLanguage, 32777)                                                           \
     X(CmdTreeBar, 32778)                                                            \
     X(CmdInvalidView, 32906)                                                        \
+    X(CmdChangeLogView, 32905)                                                      \
+    X(CmdUndo, 32782)                                                               \
+    X(CmdRedo, 32783)                                                               \
+    X(UndoStep, 32787)    /* the Undo entry naming its step (%s) */                 \
+    X(RedoStep, 32788)    /* the Redo entry naming its step (%s) */                 \
+    X(ChangesStep, 32789) /* a step no field names */                               \
     X(CmdTabView, 32700)                                                            \
     X(CmdToolbar, 59392)                                                            \
     X(CmdStatusBar, 59393)                                                          \

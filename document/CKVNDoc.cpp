@@ -13,7 +13,7 @@
 namespace mq {
 
 CKVNDoc::CKVNDoc(RadioImage& image, UserPrompt& prompt, DocumentHost& host, RecentFileList recent)
-    : image_(image), prompt_(prompt), host_(host), recent_(std::move(recent)) {
+    : image_(image), prompt_(prompt), host_(host), recent_(std::move(recent)), history_(image) {
     recent_.load();
 }
 
@@ -65,6 +65,7 @@ void CKVNDoc::createDefaultDocument() {
     }
     host_.setTitle(path_);
     markClean();
+    history_.reset();
 }
 
 bool CKVNDoc::load(const std::filesystem::path& path, const CodeplugHeader& header) {
@@ -78,6 +79,7 @@ bool CKVNDoc::load(const std::filesystem::path& path, const CodeplugHeader& head
     path_ = path;
     lastHeader_ = header;
     markClean();
+    history_.reset();
     host_.refreshMainFrame();
     host_.setTitle(path_);
     return true;
@@ -109,6 +111,7 @@ bool CKVNDoc::openRawImage(const std::filesystem::path& path) {
     path_.clear();
     lastHeader_ = header;
     markClean();
+    history_.reset();
     host_.refreshMainFrame();
     host_.setTitle(path_);
     return true;

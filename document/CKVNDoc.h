@@ -13,6 +13,7 @@
 #include "codeplug/CodeplugFile.h"
 #include "core/Prompt.h"
 #include "document/RecentFileList.h"
+#include "document/UndoHistory.h"
 
 namespace mq {
 
@@ -91,6 +92,8 @@ public:
     void detachFromFile() { path_.clear(); }
     const std::optional<CodeplugHeader>& lastHeader() const { return lastHeader_; }
     RecentFileList& recentFiles() { return recent_; }
+    // The edits since the document was created, opened or read, to take back and redo.
+    UndoHistory& history() { return history_; }
 
 private:
     bool load(const std::filesystem::path& path, const CodeplugHeader& header);
@@ -107,6 +110,7 @@ private:
     // The packed records when the document was last clean.
     std::optional<std::array<uint8_t, kCodeplugImageSize>> clean_;
     bool firstNew_ = true;
+    UndoHistory history_;
 };
 
 }  // namespace mq

@@ -69,8 +69,11 @@ CChildFrame::CChildFrame(int commandId, std::unique_ptr<ui::FormPage> page, QWid
     connect(number_, &QLineEdit::returnPressed, this, [this] {
         bool ok = false;
         int n = number_->text().toInt(&ok);
-        if (ok)
+        if (ok) {
+            if (beforeMove_)
+                beforeMove_();
             page_->navigate(NavCommand::GoTo, n);
+        }
         // A number without an element leaves the element shown: so does the field.
         number_->setText(QString::number(shownNumber_));
     });
@@ -138,6 +141,8 @@ void CChildFrame::navigate(NavCommand command) {
         if (!askDelete_(caption.isEmpty() ? parentWidget()->windowTitle() : caption))
             return;
     }
+    if (beforeMove_)
+        beforeMove_();
     bool ok = false;
     int n = number_->text().toInt(&ok);
     page_->navigate(command, ok ? n : 0);

@@ -48,6 +48,8 @@ public:
     void setDeleteQuestion(std::function<bool(const QString& caption)> ask) {
         askDelete_ = std::move(ask);
     }
+    // Told before the bar moves the editor to another element.
+    void setBeforeMove(std::function<void()> beforeMove) { beforeMove_ = std::move(beforeMove); }
     // Help on the editor: its help page at a field's anchor (controlId), else at its page's.
     void showHelp(int controlId);
 
@@ -68,6 +70,7 @@ private:
     bool navShown_ = true;
     int shownNumber_ = 0;  // the element the page shows
     std::function<bool(const QString&)> askDelete_;
+    std::function<void()> beforeMove_;
 };
 
 }  // namespace mq::app

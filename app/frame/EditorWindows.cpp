@@ -89,6 +89,13 @@ CChildFrame* EditorWindows::active() const {
     return nullptr;
 }
 
+int EditorWindows::numberOf(const CChildFrame* child) const {
+    for (const auto& e : editors_)
+        if (e.window && e.child == child)
+            return e.number;
+    return 0;
+}
+
 void EditorWindows::activate(CChildFrame* child) {
     for (auto& e : editors_)
         if (e.child == child && e.window) {
@@ -103,6 +110,7 @@ CChildFrame* EditorWindows::open(int commandId, int number) {
     if (!entry || !findView(id) || !entry->factory)
         return nullptr;  // no editor (yet) for this command
     CChildFrame* child = window(id);
+    bool created = false;
     if (child) {
         activate(child);
     } else {
@@ -111,6 +119,7 @@ CChildFrame* EditorWindows::open(int commandId, int number) {
         page->initialUpdate();
         child = new CChildFrame(id, std::move(page));
         child->setDeleteQuestion([this](const QString& caption) { return confirmDelete(caption); });
+        child->setBeforeMove([this, child] { emit aboutToMove(child); });
         auto* sub = area_->addSubWindow(child);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // Ctrl+W writes to the radio: the window's own Close keeps only Ctrl+F4.
@@ -129,6 +138,7 @@ CChildFrame* EditorWindows::open(int commandId, int number) {
         sub->resize(640, 460);
         sub->show();
         area_->setActiveSubWindow(sub);
+        created = true;
     }
 
     // Numbered editors open at their element and set their buttons from it; the others
@@ -147,6 +157,8 @@ CChildFrame* EditorWindows::open(int commandId, int number) {
             captionText(entry->captionId ? entry->captionId : id));
         child->setButtonState(entry->bar);
     }
+    if (created)
+        emit opened(child);
     return child;
 }
 

@@ -34,6 +34,8 @@ public:
     CChildFrame* window(int commandId) const;
     CChildFrame* active() const;
     std::vector<CChildFrame*> all() const;
+    // The element a numbered editor shows (0: not numbered).
+    int numberOf(const CChildFrame* child) const;
     // Brings a window to the front.
     void activate(CChildFrame* child);
 
@@ -51,6 +53,10 @@ public:
     void openEditor(int commandId, int number) override { open(commandId, number); }
 
 signals:
+    // A new editor window was opened.
+    void opened(CChildFrame* child);
+    // An editor's bar is about to move it to another element.
+    void aboutToMove(CChildFrame* child);
     // An editor's own print button: print its item alone.
     void printRequested(int commandId);
 

@@ -6,9 +6,11 @@
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "app/frame/BackupsDialog.h"
 #include "app/frame/Dialogs.h"
+#include "app/frame/EditHistory.h"
 #include "app/frame/FileCommands.h"
 #include "app/frame/FrameMenus.h"
 #include "app/frame/MainFrame.h"
@@ -62,6 +64,17 @@ void CMainFrame::buildCommands() {
              if (!logDock_->isHidden())
                  fitLogBar();
          }},
+        {Cmd::ChangeLogView,
+         [this, toggle] {
+             toggle(changeDock_);
+             if (!changeDock_->isHidden()) {
+                 changeDock_->raise();
+                 resizeDocks({changeDock_}, {changeList_->fontMetrics().height() * 7},
+                             Qt::Vertical);
+             }
+         }},
+        {Cmd::Undo, [this] { history_->undo(); }},
+        {Cmd::Redo, [this] { history_->redo(); }},
         {Cmd::TabView,
          [this] {
              mdi_->setViewMode(tabViewShown() ? QMdiArea::SubWindowView : QMdiArea::TabbedView);
@@ -132,6 +145,8 @@ bool CMainFrame::barShown(int commandId) const {
             return !treeDock_->isHidden();
         case Cmd::InvalidView:
             return !logDock_->isHidden();
+        case Cmd::ChangeLogView:
+            return !changeDock_->isHidden();
         case Cmd::TabView:
             return tabViewShown();
         case Cmd::Toolbar:

@@ -16,8 +16,8 @@ using ui::qs;
 
 namespace {
 // The View menu's commands that show or hide a bar; their items carry check marks.
-constexpr int kBarCommands[] = {Cmd::TreeBar, Cmd::Toolbar, Cmd::StatusBar, Cmd::InvalidView,
-                                Cmd::TabView};
+constexpr int kBarCommands[] = {Cmd::TreeBar,     Cmd::Toolbar,       Cmd::StatusBar,
+                                Cmd::InvalidView, Cmd::ChangeLogView, Cmd::TabView};
 constexpr size_t kViewMenu = 5;
 }  // namespace
 
@@ -57,6 +57,10 @@ void FrameMenus::build(ServiceLevel level) {
         QMenu* menu = menuBar_->addMenu(
             captionText(kMenuCaptionBase + static_cast<int>(p), menuTable.caption));
         if (menuTable.isEdit) {
+            // Undo and Redo first, then the editors.
+            for (const auto& e : menuTable.entries)
+                menu->addAction(makeAction(e.id, captionText(e.id, e.caption), e.shortcut));
+            menu->addSeparator();
             std::function<void(QMenu*, const std::vector<EditMenuEntry>&)> fill =
                 [&](QMenu* into, const std::vector<EditMenuEntry>& entries) {
                     for (const auto& e : entries) {

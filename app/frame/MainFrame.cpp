@@ -18,6 +18,7 @@
 
 #include "app/frame/ChildFrame.h"
 #include "app/frame/Dialogs.h"
+#include "app/frame/EditHistory.h"
 #include "app/frame/EditorTree.h"
 #include "app/frame/EditorWindows.h"
 #include "app/frame/EmbeddedServices.h"
@@ -99,6 +100,11 @@ CMainFrame::CMainFrame(FrameOptions options)
     files_ = std::make_unique<FileCommands>(*this, options_.chooseOpen);
     radio_ = std::make_unique<RadioCommands>(*this, options_.makeProtocol);
     registerEmbeddedView(*this);
+    history_ = std::make_unique<EditHistory>(*this, changeList_);
+    connect(editors_.get(), &EditorWindows::opened, history_.get(),
+            [this](CChildFrame* child) { history_->watch(child); });
+    connect(editors_.get(), &EditorWindows::aboutToMove, history_.get(),
+            [this](CChildFrame* child) { history_->beforeMove(child); });
     buildCommands();
     connect(editors_.get(), &EditorWindows::printRequested, this, [this](int commandId) {
         if (editorPrintHandler())
@@ -109,7 +115,9 @@ CMainFrame::CMainFrame(FrameOptions options)
 
 CMainFrame::~CMainFrame() {
     InvalidEntryLog::instance().setListener({});
+    history_->stop();
     editors_.reset();  // the editor windows go while the frame still stands
+    history_.reset();
 }
 
 std::string CMainFrame::helpFileName(int languageIndex) {
@@ -127,6 +135,7 @@ void CMainFrame::start() {
     setTitle({});
     menus_->build(settings().serviceLevel());
     relabelBars();
+    history_->updateActions();
     if (!tree_->built())  // no default codeplug for the range: the built-in defaults
         refreshMainFrame();
     // The document's first view: the radio information.
@@ -161,9 +170,11 @@ void CMainFrame::buildDocks() {
         openInvalidEntry(item->data(0, Qt::UserRole).toLongLong());
     });
     changeDock_ = makeLog("ChangeLog", changeList_);
+    // One line per change: "Channel 3 · RX Frequency: 400.32500 -> 401.00000".
+    changeList_->setColumnCount(1);
+    changeList_->setHeaderHidden(true);
     tabifyDockWidget(changeDock_, logDock_);
     logDock_->hide();
-    // The change log has no entries to show until the memory watch fills it.
     changeDock_->hide();
 }
 
@@ -209,6 +220,7 @@ void CMainFrame::applyLanguage(int index) {
     refreshCounters();
     menus_->build(settings().serviceLevel());
     relabelBars();
+    history_->updateActions();
     refreshInvalidLog();
 }
 
@@ -228,7 +240,10 @@ FileChooser& CMainFrame::saveChooser() {
 // ---------------------------------------------------------------- editors and tree
 
 CChildFrame* CMainFrame::openEditor(int commandId, int number) {
-    return editors_->open(commandId, number);
+    CChildFrame* child = editors_->open(commandId, number);
+    // An editor that moved to another element shows other values from now on.
+    history_->settle();
+    return child;
 }
 CChildFrame* CMainFrame::editorWindow(int commandId) const {
     return editors_->window(commandId);
@@ -299,12 +314,10 @@ void CMainFrame::refreshStatusBar() {
 
 void CMainFrame::relabelBars() {
     treeDock_->setWindowTitle(plainCaption(captionText(Cmd::TreeBar, "Tree Bar")));
-    // The frame's two log bars share text 910 as their caption.
-    for (auto* dock : {logDock_, changeDock_})
-        dock->setWindowTitle(captionText(TextId::LogBarCaption, "Invalid View"));
-    for (auto* list : {logList_, changeList_})
-        list->setHeaderLabels({captionText(TextId::LogColumnWhere, "Where"),
+    logDock_->setWindowTitle(captionText(TextId::LogBarCaption, "Invalid View"));
+    logList_->setHeaderLabels({captionText(TextId::LogColumnWhere, "Where"),
                                captionText(TextId::LogColumnWhat, "Entry")});
+    changeDock_->setWindowTitle(plainCaption(captionText(Cmd::ChangeLogView, "Change Log")));
 }
 
 QString CMainFrame::statusPaneText(int pane) const {

@@ -30,6 +30,7 @@ class QTreeWidgetItem;
 namespace mq::app {
 
 class CChildFrame;
+class EditHistory;
 class EditorTree;
 class EditorWindows;
 class FileCommands;
@@ -107,6 +108,10 @@ public:
     // gone or no editor owns it.
     bool openInvalidEntry(int64_t key);
     QDockWidget* invalidLogBar() const { return logDock_; }
+    QDockWidget* changeLogBar() const { return changeDock_; }
+    QTreeWidget* changeLogList() const { return changeList_; }
+    // Undo, redo and the change log.
+    EditHistory& history() { return *history_; }
     QTreeWidget* invalidLogList() const { return logList_; }
     bool tabViewShown() const;
 
@@ -163,6 +168,7 @@ private:
     std::unique_ptr<FrameMenus> menus_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<RadioCommands> radio_;
+    std::unique_ptr<EditHistory> history_;
     bool radioQuiet_ = false;
     std::map<int, std::function<void()>> commands_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/frame/ChildFrame.h"
 #include "app/frame/Dialogs.h"
+#include "app/frame/EditHistory.h"
 #include "app/frame/EditorWindows.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/ProgressDialog.h"
@@ -40,11 +41,15 @@ void RadioCommands::read() {
         // The image no longer belongs to a file.
         frame_.document().detachFromFile();
         frame_.document().markClean();
+        frame_.document().history().reset();
         frame_.setTitle({});
     }
 }
 
 void RadioCommands::write() {
+    // Edits not yet recorded become a step before the write stamps its date.
+    frame_.commitAll();
+    frame_.history().settle();
     // A document that was saved stays so: the new programming date is the radio's.
     const bool wasModified = frame_.document().isModified();
     auto& image = RadioImage::instance();
@@ -56,6 +61,8 @@ void RadioCommands::write() {
     if (dialog.exec() == QDialog::Accepted) {
         if (!wasModified)
             frame_.document().markClean();
+        // The programming date the write stamped is no edit of the user's.
+        frame_.document().history().rebase();
         frame_.editors().refreshAfterWrite();
         frame_.refreshStatusBar();
         return;

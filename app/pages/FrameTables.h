@@ -16,13 +16,14 @@ namespace Cmd {
 inline constexpr int New = 57600, Open = 57601, Save = 57603, SaveAs = 57604, Print = 57607,
                      PrintPreview = 57609, PrintSetup = 57606, ExportPdf = 32780, Backups = 32781,
                      RecentFile1 = 57616, Exit = 57665;
+inline constexpr int Undo = 32782, Redo = 32783;
 inline constexpr int ModelInformation = 32771;
 inline constexpr int CommunicationPort = 32772, ReadFromRadio = 32773, WriteToRadio = 32774,
                      Adjustment = 32697, BaseBand = 32696, FactoryMode = 32698,
                      WriteTuneData = 32699, MemoryUpdate = 32776;
 inline constexpr int Language = 32777;
-inline constexpr int TreeBar = 32778, InvalidView = 32906, TabView = 32700, Toolbar = 59392,
-                     StatusBar = 59393;
+inline constexpr int TreeBar = 32778, InvalidView = 32906, ChangeLogView = 32905, TabView = 32700,
+                     Toolbar = 59392, StatusBar = 59393;
 inline constexpr int Cascade = 57650, Tile = 57651, ArrangeIcons = 57649, CloseAll = 32779,
                      CloseOthers = 32904;
 inline constexpr int HelpTopics = 57667, About = 57664;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTableWidget>
@@ -14,6 +15,7 @@
 #include "app/frame/Application.h"
 #include "app/frame/ChildFrame.h"
 #include "app/frame/MainFrame.h"
+#include "app/pages/FrameTables.h"
 #include "core/CommandIds.h"
 #include "core/ControlFields.h"
 #include "core/InvalidEntryLog.h"
@@ -195,6 +197,58 @@ TEST(EveryEditorApp, EachEditorKeepsAnEditThroughAFileAndTheDumpShowsIt) {
     EXPECT_GT(expected.size(), 6u);
     for (const auto& text : expected)
         EXPECT_NE(dump.out.find(text), std::string::npos) << text;
+}
+
+ImageBytes packed() {
+    auto& image = RadioImage::instance();
+    ImageBytes bytes{};
+    image.codec().pack(image, bytes);
+    return bytes;
+}
+
+TEST(EveryEditorApp, EachEditorsEditIsAStepThatUndoAndRedoTakeExactly) {
+    test::qtApp();
+    test::TempHome home;
+    test::ScriptedPrompt prompt;
+    registerEditors();
+    FrameOptions options;
+    options.prompt = &prompt;
+    options.recentStore = home.file("recent.ini");
+    CMainFrame frame(std::move(options));
+    frame.start();
+    frame.show();
+    const std::set<int> opened = openEveryNode(frame);
+
+    size_t undone = 0;
+    for (int id : opened) {
+        CChildFrame* window = frame.openEditor(id, 1);
+        ASSERT_NE(window, nullptr) << id;
+        const ImageBytes before = packed();
+        const std::string caption = ui::us(window->parentWidget()->windowTitle());
+        auto edit = editOne(*window);
+        QApplication::processEvents();
+        if (!edit)
+            continue;
+        const ImageBytes after = packed();
+        if (after == before)
+            continue;  // a field the image does not keep
+        const auto& history = frame.document().history();
+        EXPECT_EQ(history.undoName().rfind(caption, 0), 0u)
+            << id << ": " << history.undoName() << " is not named after " << caption;
+        EXPECT_GT(history.undoName().size(), caption.size()) << id << " names no field";
+        frame.command(Cmd::Undo);
+        ++undone;
+        EXPECT_EQ(packed(), before) << id;
+        EXPECT_FALSE(frame.document().isModified()) << id;
+        ASSERT_NE(frame.editorWindow(id), nullptr) << id << " did not open again";
+        EXPECT_NE(shownBy(*frame.editorWindow(id), edit->controlId), edit->shown) << id;
+        frame.command(Cmd::Redo);
+        EXPECT_EQ(packed(), after) << id;
+        EXPECT_EQ(shownBy(*frame.editorWindow(id), edit->controlId), edit->shown) << id;
+        frame.command(Cmd::Undo);  // the next editor starts from the unchanged codeplug
+    }
+    EXPECT_GE(undone, opened.size() - 1);  // radio information only shows
+    EXPECT_FALSE(frame.document().isModified());
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ TEST(HelpPages, EveryTopicHasItsPageAndEveryTabItsSection) {
         {"32887", {}},
         {"32888", {}},
         {"32895", {}},
+        {"32905", {}},
         {"32906", {}},
         {"32771", {}},
         {"32772", {}},
