@@ -367,6 +367,7 @@
     X(UndoStep, 32787)    /* the Undo entry naming its step (%s) */                 \
     X(RedoStep, 32788)    /* the Redo entry naming its step (%s) */                 \
     X(ChangesStep, 32789) /* a step no field names */                               \
+    X(ChangeLine, 32907)  /* a change log line: where, before, after */              \
     X(CmdTabView, 32700)                                                            \
     X(CmdToolbar, 59392)                                                            \
     X(CmdStatusBar, 59393)                                                          \

@@ -1,6 +1,7 @@
 #include "app/frame/EditHistory.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTreeWidget>
@@ -162,6 +163,10 @@ void EditHistory::settle() {
             std::stable_partition(editors.begin(), editors.end(),
                                   [this](CChildFrame* c) { return &c->page() == firedPage_; });
             for (CChildFrame* child : editors) {
+                // Other editors that show the same record again (the channel editor beside
+                // the grid) would only repeat the lines of the editor the user worked in.
+                if (!lines.empty() && firedPage_ && &child->page() != firedPage_)
+                    break;
                 auto was = shown_.find(&child->page());
                 if (was == shown_.end())
                     continue;
@@ -170,11 +175,12 @@ void EditHistory::settle() {
                 for (const auto& c :
                      ui::changedFields(form, was->second, ui::shownValues(form), prefer)) {
                     Line line = elementOf(child, c);
-                    const QString where =
-                        c.label.empty() ? line.text : line.text + " · " + qs(c.label);
+                    const std::string element = us(line.text);
                     if (name.empty())
-                        name = us(c.label.empty() ? line.text : line.text + " " + qs(c.label));
-                    line.text = where + ": " + qs(c.before) + " -> " + qs(c.after);
+                        name = c.label.empty() ? element : element + " " + c.label;
+                    const std::string where = c.label.empty() ? element : element + " · " + c.label;
+                    line.text = qs(formatText(language().text(TextId::ChangeLine),
+                                              {where, c.before, c.after}));
                     lines.push_back(line);
                 }
             }
@@ -229,6 +235,10 @@ void EditHistory::step(bool back) {
     CChildFrame* active = frame_.activeEditor();
     const Open activeOne =
         active ? Open{active->commandId(), frame_.editors().numberOf(active)} : Open{0, 0};
+    // The field that had the focus has it again in the editor opened anew.
+    const int focused = active && QApplication::focusWidget()
+                            ? active->formWidget().idOf(QApplication::focusWidget())
+                            : 0;
     restoring_ = true;
     frame_.closeAllEditors();
     const UndoStep* taken = back ? history.undo() : history.redo();
@@ -241,6 +251,8 @@ void EditHistory::step(bool back) {
         reopen(o);
     if (activeOne.commandId)
         reopen(activeOne);
+    if (CChildFrame* now = frame_.activeEditor(); now && focused)
+        now->formWidget().focusControl(focused);
     // Entries of the invalid-entry log name records that were just made anew.
     if (!InvalidEntryLog::instance().entries().empty())
         RadioImage::instance().validateAll();
