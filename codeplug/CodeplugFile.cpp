@@ -220,8 +220,12 @@ bool readImage(const std::filesystem::path& path, std::span<uint8_t, kCodeplugIm
 
 std::vector<uint8_t> encodeCodeplug(const CodeplugHeader& header, std::span<const uint8_t> image,
                                     const std::string& note) {
-    std::vector<uint8_t> out(kMagic, kMagic + 3);
-    out.insert(out.end(), header.bytes.begin(), header.bytes.end());
+    // Magic and header are copied into a buffer of their size: inserting them into a vector
+    // made from the 3-byte magic makes GCC 12 (-O2 and above) report a false overflow of the
+    // old buffer.
+    std::vector<uint8_t> out(3 + header.bytes.size());
+    std::copy(kMagic, kMagic + 3, out.begin());
+    std::copy(header.bytes.begin(), header.bytes.end(), out.begin() + 3);
     appendBlock(out, kNoteTag,
                 std::span(reinterpret_cast<const uint8_t*>(note.data()), note.size()));
     appendBlock(out, kReservedTag, {});

@@ -1,5 +1,7 @@
 #include "core/AtomicFile.h"
 
+#include "core/Format.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -69,7 +71,7 @@ WriteOutcome writeFileAtomically(const std::filesystem::path& path, std::string_
         return WriteOutcome::Failed;
 
     const auto dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string tmpl = (dir / concat({".", target.filename().string(), ".XXXXXX"})).string();
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0)
         return WriteOutcome::Failed;

@@ -6,6 +6,17 @@
 
 namespace mq {
 
+std::string concat(std::initializer_list<std::string_view> parts) {
+    size_t size = 0;
+    for (auto part : parts)
+        size += part.size();
+    std::string out;
+    out.reserve(size);
+    for (auto part : parts)
+        out += part;
+    return out;
+}
+
 std::string formatText(std::string_view format, std::initializer_list<std::string_view> args) {
     std::vector<std::string_view> values(args);
     size_t next = 0;

@@ -4,6 +4,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/BoundedRead.h"
+#include "core/Format.h"
 
 namespace mq {
 
@@ -190,7 +191,7 @@ void IniDocument::writeString(std::string_view section, std::string_view key,
     }
     if (!lines_.empty() && !trim(lines_.back()).empty())
         lines_.emplace_back();
-    lines_.push_back("[" + std::string(trim(section)) + "]");
+    lines_.push_back(concat({"[", trim(section), "]"}));
     lines_.push_back(newLine);
 }
 

@@ -160,7 +160,8 @@ IdentityCheck ModelCatalogue::checkRadioIdentity(bool forWrite, const std::strin
         // Say what was found: the user may have connected another radio than intended.
         auto text = lang.message(MessageId::RadioTypeRefused);
         if (!reportedType.empty())
-            text += "\n" + formatText(lang.message(MessageId::RadioTypeFound), {reportedType});
+            text +=
+                concat({"\n", formatText(lang.message(MessageId::RadioTypeFound), {reportedType})});
         prompt.inform(MessageId::RadioTypeRefused, text, PromptIcon::Error);
         return IdentityCheck::WrongType;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Bcd.h"
+#include "core/Format.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 
@@ -42,7 +43,7 @@ std::string currentSignalling(std::span<const uint8_t>) {
     return language().listLabel(TextId::SignallingTypes, identity().signalCode);
 }
 std::string currentFirmware(std::span<const uint8_t>) {
-    return "V" + identity().firmware.substr(0, 7);
+    return concat({"V", std::string_view(identity().firmware).substr(0, 7)});
 }
 
 void storeBytes(std::span<uint8_t> record, const Field& f, std::string_view text) {

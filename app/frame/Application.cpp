@@ -24,6 +24,7 @@
 #include "app/print/PrintPdf.h"
 #include "channels/pages/RegisterChannelViews.h"
 #include "codeplug/CodeplugLoader.h"
+#include "core/Format.h"
 #include "core/ModelCatalogue.h"
 #include "core/ProgramDir.h"
 #include "core/Settings.h"
@@ -122,7 +123,7 @@ void installContextHelp(QWidget* window) {
                 return;
             }
             if (auto topic = w->property("helpTopic"); topic.isValid()) {
-                auto anchor = control ? "c" + std::to_string(control) : std::string();
+                auto anchor = control ? concat({"c", std::to_string(control)}) : std::string();
                 if (!ui::HelpWindow::instance().showTopic(topic.toInt(), anchor))
                     ui::HelpWindow::instance().showTopic(0);
                 return;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/frame/StandardIcons.h"
+#include "core/Format.h"
 #include "core/Settings.h"
 #include "ui/qt/FormWidget.h"
 #include "ui/qt/HelpWindow.h"
@@ -99,8 +100,8 @@ CChildFrame::~CChildFrame() {
 void CChildFrame::showHelp(int controlId) {
     // The editor's page, at the field (c<id>) or at the page or tab shown (p<id>).
     const int page = page_->helpTopic();
-    std::string anchor = controlId ? "c" + std::to_string(controlId)
-                         : page    ? "p" + std::to_string(page)
+    std::string anchor = controlId ? concat({"c", std::to_string(controlId)})
+                         : page    ? concat({"p", std::to_string(page)})
                                    : std::string();
     if (!ui::HelpWindow::instance().showTopic(commandId_, anchor))
         ui::HelpWindow::instance().showTopic(page);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/pages/DialogPages.h"
+#include "core/Format.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
 #include "link/PortDiagnostics.h"
@@ -64,7 +65,7 @@ CFormDialog::CFormDialog(ui::FormPage& page, int helpTopic, QWidget* parent) : Q
     form_ = new ui::FormWidget(page.form(), this);
     setProperty("helpTopic", helpTopic);  // F1 opens the dialog's page (see the context help)
     QObject::connect(form_, &ui::FormWidget::helpRequested, this, [helpTopic](int id) {
-        if (!ui::HelpWindow::instance().showTopic(helpTopic, "c" + std::to_string(id)))
+        if (!ui::HelpWindow::instance().showTopic(helpTopic, concat({"c", std::to_string(id)})))
             ui::HelpWindow::instance().showTopic(0);
     });
     // Enter in a dialog presses OK (in an editor it moves to the next field).

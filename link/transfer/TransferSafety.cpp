@@ -123,9 +123,9 @@ bool RadioTransfer::finishWrite(FrequencyRange& range) {
             text =
                 formatText(language().message(MessageId::WriteFailedAt), {hexWord(failedAddress_)});
             if (framesWritten_ > 0)
-                text +=
-                    "\n" + formatText(language().message(MessageId::PartlyWritten),
-                                      {writtenRanges(writeFrames(serviceRanges_), framesWritten_)});
+                text += concat({"\n", formatText(language().message(MessageId::PartlyWritten),
+                                                 {writtenRanges(writeFrames(serviceRanges_),
+                                                                framesWritten_)})});
         }
         const int id = cancelled_      ? MessageId::WriteCancelled
                        : verifyFailed_ ? MessageId::VerifyFailed
@@ -135,7 +135,7 @@ bool RadioTransfer::finishWrite(FrequencyRange& range) {
     }
     std::string done = language().message(MessageId::WriteDone);
     if (verify_)
-        done += "\n" + language().message(MessageId::WriteVerified);
+        done += concat({"\n", language().message(MessageId::WriteVerified)});
     host_.prompt().inform(MessageId::WriteDone, done, PromptIcon::Information);
     std::copy(programDate_.begin(), programDate_.end(),
               image_.image().begin() + kProgramDateAddress);

@@ -18,6 +18,7 @@
 #include "app/pages/FrameTables.h"
 #include "core/CommandIds.h"
 #include "core/ControlFields.h"
+#include "core/Format.h"
 #include "core/InvalidEntryLog.h"
 #include "image/RadioImage.h"
 #include "tests/support/RunTool.h"
@@ -186,8 +187,8 @@ TEST(EveryEditorApp, EachEditorKeepsAnEditThroughAFileAndTheDumpShowsIt) {
     for (const auto& e : edits)
         for (const auto& s : sections)
             if (const ControlField* c = findControl(s.controls, e.controlId))
-                expected.push_back("\"" + std::string(c->field.name) + "\": \"" +
-                                   displayText(s.bytes, *c) + "\"");
+                expected.push_back(
+                    concat({"\"", c->field.name, "\": \"", displayText(s.bytes, *c), "\""}));
     frame.closeAllEditors();
     // (The tool runner opens settings of its own: the texts above are taken first.)
     auto dump =

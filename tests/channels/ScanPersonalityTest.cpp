@@ -82,7 +82,7 @@ TEST_F(ScanPersonalityTest, MembersBeyondTheChannelsAreReported) {
 
     // Fewer members and a priority channel that is not valid.
     auto f = scan.toFields();
-    f.entryCountText = "3";
+    f.entryCountText = std::to_string(3);
     *f.choice(3834) = "Fixed Channel";
     f.priority1Id = 0;
     scan.writeMembers(f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Format.h"
 #include "core/InvalidEntryLog.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
@@ -79,7 +80,7 @@ TEST_F(Document, SaveAsOpenAndRecentFiles) {
     doc.newDocument();
     Chooser chooser;
     for (int i = 0; i < 5; ++i) {
-        chooser.answer = SaveChoice{home.file("f" + std::to_string(i) + ".dat"), "note"};
+        chooser.answer = SaveChoice{home.file(concat({"f", std::to_string(i), ".dat"})), "note"};
         ASSERT_TRUE(doc.saveAs(chooser));
     }
     auto& recent = doc.recentFiles().entries();

@@ -12,7 +12,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DMQ_FUZZ=ON -DMQ_BUILD_GUI=OFF -DMQ_BUILD_TESTS=OFF >/dev/null
+        -DMQ_FUZZ=ON -DMQ_WERROR=ON -DMQ_BUILD_GUI=OFF -DMQ_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" --target codeplug_fuzz mq_program_dir >"$build/build.log" || { tail -n 30 "$build/build.log" >&2; exit 3; }
 corpus="$build/corpus"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 
 #include "core/IniFile.h"
 
@@ -14,29 +16,27 @@
 namespace mq::test {
 namespace {
 
-// A memory reply as a radio frames it: STX, eight header bytes, data, checksum, ETX.
-Bytes memoryReply(std::uint32_t address, const Bytes& data) {
-    Bytes r = {kStx,
-               'E',
-               'c',
-               static_cast<std::uint8_t>(data.size() + 5),
-               0,
-               static_cast<std::uint8_t>(address),
-               static_cast<std::uint8_t>(address >> 8),
-               0,
-               0};
-    r.insert(r.end(), data.begin(), data.end());
+// A reply as a radio frames it: STX, the header, the data, checksum, ETX. The frame is sized
+// once: inserting the data after an initializer list makes GCC 12 report a false overflow.
+Bytes reply(std::initializer_list<std::uint8_t> header, const Bytes& data) {
+    Bytes r(1 + header.size() + data.size());
+    r[0] = kStx;
+    std::copy(data.begin(), data.end(), std::copy(header.begin(), header.end(), r.begin() + 1));
     r.push_back(frameChecksum(&r[1], r.size() - 1));
     r.push_back(kEtx);
     return r;
 }
 
+// A memory reply: eight header bytes before the data.
+Bytes memoryReply(std::uint32_t address, const Bytes& data) {
+    return reply(
+        {'E', 'c', static_cast<std::uint8_t>(data.size() + 5), 0,
+         static_cast<std::uint8_t>(address), static_cast<std::uint8_t>(address >> 8), 0, 0},
+        data);
+}
+
 Bytes infoReply(std::uint8_t item, const Bytes& data) {
-    Bytes r = {kStx, 'B', 'c', item, 0, static_cast<std::uint8_t>(data.size()), 0};
-    r.insert(r.end(), data.begin(), data.end());
-    r.push_back(frameChecksum(&r[1], r.size() - 1));
-    r.push_back(kEtx);
-    return r;
+    return reply({'B', 'c', item, 0, static_cast<std::uint8_t>(data.size()), 0}, data);
 }
 
 Bytes padded(const std::string& text, std::size_t n) {

@@ -1,5 +1,6 @@
 #include "tools/mqcps-cli/Report.h"
 
+#include "core/Format.h"
 #include "tools/mqcps-cli/TextEscape.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void printTable(std::ostream& out, const ReportGroup& g) {
     auto line = [&](auto text) {
         std::string s = " ";
         for (size_t i = 0; i < widths.size(); ++i)
-            s += " " + pad(text(i), widths[i]);
+            s += concat({" ", pad(text(i), widths[i])});
         while (!s.empty() && s.back() == ' ')
             s.pop_back();
         out << s << "\n";
