@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     }
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("mqcps");
+    QGuiApplication::setDesktopFileName("mqcps");  // the installed desktop entry and icon
     try {
         return mq::app::runApplication(app, options);
     } catch (const std::bad_alloc&) {

@@ -10,10 +10,12 @@ Settings& Settings::instance() {
     return settings;
 }
 
-void Settings::open(const std::filesystem::path& programDir) {
+void Settings::open(const std::filesystem::path& programDir,
+                    const std::filesystem::path& settingsFile) {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");  // numbers in files and on screen use '.'
     programDir_ = programDir;
+    settingsPath_ = settingsFile.empty() ? programDir / "Settings.ini" : settingsFile;
     identity_ = RadioIdentity{};
     previousRangeText.clear();
     lastNewRangeAnswer = kAnswerYes;

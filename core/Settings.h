@@ -22,9 +22,11 @@ class Settings {
 public:
     static Settings& instance();
 
-    // Points the object at a program directory and reads Settings.ini (missing keys keep
-    // their defaults). Does not choose a language; call selectLanguage for that.
-    void open(const std::filesystem::path& programDir);
+    // Points the object at a program directory and reads its Settings.ini, or the given
+    // settings file (the per-user one of an installed program; see settingsFileFor). Missing
+    // keys keep their defaults. Does not choose a language; call selectLanguage for that.
+    void open(const std::filesystem::path& programDir,
+              const std::filesystem::path& settingsFile = {});
     // Writes the identity keys back (at process end).
     bool save() const;
 
@@ -42,7 +44,7 @@ public:
     ServiceLevel serviceLevel() const;
 
     const std::filesystem::path& programDir() const { return programDir_; }
-    std::filesystem::path settingsPath() const { return programDir_ / "Settings.ini"; }
+    const std::filesystem::path& settingsPath() const { return settingsPath_; }
     std::filesystem::path modelCataloguePath() const { return programDir_ / "Model.dat"; }
 
     RadioIdentity& identity() { return identity_; }
@@ -59,6 +61,7 @@ public:
 
 private:
     std::filesystem::path programDir_;
+    std::filesystem::path settingsPath_;
     RadioIdentity identity_;
     Language language_;
     int languageIndex_ = 0;

@@ -297,7 +297,7 @@ int runApplication(QApplication& app, const StartOptions& options) {
     const ProgramDirChoice home = chooseProgramDir(options.home);
     if (auto problem = programDirProblem(home); !problem.empty())
         return startFailure(problem);
-    s.open(home.dir);
+    s.open(home.dir, settingsFileFor(home));
     catalogue().attach(s.modelCataloguePath(), nullptr);
     if (!s.selectLanguage(s.languageIndexSetting()))
         return startFailure(languageFileProblem(home, s.language().path()));

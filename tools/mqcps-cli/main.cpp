@@ -138,7 +138,7 @@ bool openHome(const mq::ProgramDirChoice& home) {
         return false;
     }
     auto& s = mq::Settings::instance();
-    s.open(home.dir);
+    s.open(home.dir, mq::settingsFileFor(home));
     if (!s.selectLanguage(s.languageIndexSetting(), false)) {
         std::cerr << "mqcps-cli: " << mq::languageFileProblem(home, s.language().path()) << "\n";
         return false;
@@ -155,7 +155,8 @@ int run(int argc, char** argv) {
     std::optional<std::string> home;
     app.add_option("--home", home,
                    "the program directory (default: $MQCPS_HOME, else the folder 'home' beside "
-                   "the program's folder, else the program's folder)")
+                   "the program's folder, else the installed ../share/mqcps, else the "
+                   "program's folder)")
         ->type_name("DIR");
     // The first word that is no option names the command; only that command is defined
     // (the others' options cost a call more than its work), unless the whole help is due.
