@@ -108,7 +108,9 @@ std::vector<std::string> rowOf(const Channel& ch) {
     if (ch.txFrequency() == BcdFrequency::kNone || !txUnits) {
         row[Duplex] = "off";
     } else if (*txUnits != rx) {
-        row[Duplex] = *txUnits > rx ? "+" : "-";
+        // A string of one sign, not a literal: assigning "+" or "-" here makes GCC 12 at -O3
+        // report a false -Wrestrict overlap.
+        row[Duplex] = std::string(1, *txUnits > rx ? '+' : '-');
         row[Offset] = sixDecimals(*txUnits > rx ? *txUnits - rx : rx - *txUnits);
     }
     writeTones(sideOf(ch, Channel::Direction::Transmit), sideOf(ch, Channel::Direction::Receive),

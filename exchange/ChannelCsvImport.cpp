@@ -85,7 +85,7 @@ std::pair<std::string, std::string> frequencies(const Fields& f) {
     if (duplex.empty())
         txText = rxText;
     else if (duplex == "off")
-        txText = "-";
+        txText = std::string(1, '-');  // not the literal: GCC 12 -O3 reports a false -Wrestrict
     else if (duplex == "+")
         txText = channelFrequency(rx + offset(), "the transmit frequency");
     else if (duplex == "-" && offset() > rx)

@@ -1,5 +1,7 @@
 #include "exchange/Csv.h"
 
+#include "core/Format.h"
+
 namespace mq::exchange {
 
 namespace {
@@ -114,7 +116,7 @@ std::string csvField(std::string_view text) {
 std::string csvLine(const std::vector<std::string>& fields) {
     std::string out;
     for (size_t i = 0; i < fields.size(); ++i)
-        out += (i ? "," : "") + csvField(fields[i]);
+        out += concat({i ? "," : "", csvField(fields[i])});
     return out + "\r\n";
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/Format.h"
 #include "exchange/Values.h"
 #include "service/MemoryWatch.h"
 
@@ -21,7 +22,7 @@ Snapshot snapshot(RadioImage& image) {
 std::string Difference::path() const {
     std::string p = kind;
     if (number)
-        p += "." + std::to_string(number);
+        p += concat({".", std::to_string(number)});
     if (!key.empty())
         p += "." + key;
     return p;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/Format.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "exchange/ValueBuilders.h"
@@ -73,7 +74,7 @@ std::string membersText(const ScanList& s, const ChannelBook& book) {
     std::string text;
     for (int id : s.memberIds())
         if (id)
-            text += (text.empty() ? "" : " ") + channelNumberText(book, id);
+            text += concat({text.empty() ? "" : " ", channelNumberText(book, id)});
     return text.empty() ? "-" : text;
 }
 

@@ -8,6 +8,7 @@
 
 #include "channels/ChannelCodes.h"
 #include "core/ControlFields.h"
+#include "core/Format.h"
 #include "core/ModelCatalogue.h"
 #include "core/Settings.h"
 #include "core/TextIds.h"
@@ -157,7 +158,7 @@ ReportGroup scanListGroup(RadioImage& img) {
         for (int id : s.memberIds()) {
             if (!id)
                 continue;
-            members += (members.empty() ? "" : " ") + channelNumber(id);
+            members += concat({members.empty() ? "" : " ", channelNumber(id)});
         }
         row.add("members", "Members", members.empty() ? "-" : members);
         g.rows.push_back(std::move(row));
